@@ -1,0 +1,25 @@
+// The Change menu.
+#include <array>
+
+#include "app/menu.h"
+
+namespace tg {
+namespace {
+
+constexpr std::array<menu_item, 7> change_items{{
+    {"1", " 1. Flip an image over on an axis.", not_available, false},
+    {"2", " 2. Shift an image along an axis.", not_available, false},
+    {"3", " 3. Rotate an image to the left or the right.", not_available, false},
+    {"4", " 4. Increase or decrease the size of an image (BW).", not_available, false},
+    {"5", " 5. Block letter text in a Tavrel Image(BW).", not_available, false},
+    {"6", " 6. Turtle tracks in a Tavrel Image (BW).", not_available, false},
+    {"7", " 7. Change a Tavrel image to its negative.", not_available, false},
+}};
+
+}  // namespace
+
+uint8_t change_menu_step(program& state) {
+    return menu_pass(state, level_2_heading, change_items);
+}
+
+}  // namespace tg

@@ -1,0 +1,28 @@
+// The Create menu and its two level-3 menus' entries.
+#include <array>
+
+#include "app/menu.h"
+
+namespace tg {
+namespace {
+
+void clear_or_fill(program& state) { repeat_menu(state, clear_fill_menu_step); }
+void copy_or_combine(program& state) { repeat_menu(state, copy_combine_menu_step); }
+
+constexpr std::array<menu_item, 7> create_items{{
+    {"1", " 1. Clear or Fill an area of a Tavrel Image.", clear_or_fill, false},
+    {"2", " 2. Copy or combine two Tavrel Images.", copy_or_combine, false},
+    {"3", " 3. Get a Tavrel Image TAV file.", not_available, false},
+    {"4", " 4. Get a Velbrak Graphics VBG file.", not_available, false},
+    {"5", " 5. Get a Sorvan DOT file.", not_available, false},
+    {"6", " 6. Get a WordPerfect ClipArt WPG file.", not_available, false},
+    {"7", " 7. Get a scanner Image TIFF file.", not_available, false},
+}};
+
+}  // namespace
+
+uint8_t create_menu_step(program& state) {
+    return menu_pass(state, level_2_heading, create_items);
+}
+
+}  // namespace tg

@@ -1,0 +1,41 @@
+// The menu pass shared by every level-2 and level-3 handler.
+#include "app/menu.h"
+
+#include <cstring>
+
+#include "screen/prompt_line.h"
+
+namespace tg {
+
+uint8_t menu_pass(program& state, const char* heading, std::span<const menu_item> items) {
+    state.menu_panel->clear();
+    state.menu_panel->write_line(heading);
+    for (const menu_item& item : items) {
+        if (item.line != nullptr) state.menu_panel->write_line(item.line);
+    }
+    dialogue ui = state.ui();
+    const uint8_t key = ask_key(ui, "Enter your selection: ");
+    state.report_panel->clear();
+    if (key == key_escape || key == 'q' || key == 'Q' || key == 'x' || key == 'X') {
+        return key_escape;
+    }
+    for (const menu_item& item : items) {
+        if (key != 0 && std::strchr(item.keys, key) != nullptr) {
+            item.action(state);
+            return item.stays ? key : key_escape;
+        }
+    }
+    state.report_panel->write_line("Unrecognized selection.");
+    return key;
+}
+
+void repeat_menu(program& state, uint8_t (*step)(program&)) {
+    while (step(state) != key_escape) {
+    }
+}
+
+void not_available(program& state) {
+    state.report_panel->write_line("This item is not available yet.");
+}
+
+}  // namespace tg

@@ -1,0 +1,25 @@
+// The Print or Save menu.
+#include <array>
+
+#include "app/menu.h"
+
+namespace tg {
+namespace {
+
+void printer_codes(program& state) { repeat_menu(state, printer_codes_menu_step); }
+
+constexpr std::array<menu_item, 5> output_items{{
+    {"1", " 1. Send a Tavrel Image to the printer (BW).", not_available, false},
+    {"2", " 2. Send control codes to the printer.", printer_codes, false},
+    {"3", " 3. Save an image in a Tavrel Image TAV file.", not_available, false},
+    {"4", " 4. Save an image in a Velbrak Graphics VBG file (BW).", not_available, false},
+    {"5", " 5. Save an image in a Sorvan DOT file (BW).", not_available, false},
+}};
+
+}  // namespace
+
+uint8_t output_menu_step(program& state) {
+    return menu_pass(state, level_2_heading, output_items);
+}
+
+}  // namespace tg

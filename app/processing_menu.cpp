@@ -1,0 +1,26 @@
+// The Processing menu.
+#include <array>
+
+#include "app/menu.h"
+
+namespace tg {
+namespace {
+
+void edge_detectors(program& state) { repeat_menu(state, edge_menu_step); }
+
+// Item 2 has two blanks between "of" and "gray".
+constexpr std::array<menu_item, 5> processing_items{{
+    {"1", " 1. Convert a gray scale image to black and white.", not_available, false},
+    {"2", " 2. Edit the histogram of  gray scale levels.", not_available, false},
+    {"3", " 3. Equalize the histogram of gray scale levels.", not_available, false},
+    {"4", " 4. Enhance an image with high pass filters.", edge_detectors, false},
+    {"5", " 5. Enhance an image with low pass filters.", not_available, false},
+}};
+
+}  // namespace
+
+uint8_t processing_menu_step(program& state) {
+    return menu_pass(state, level_2_heading, processing_items);
+}
+
+}  // namespace tg

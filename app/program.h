@@ -1,0 +1,38 @@
+// The one program object: the screen's panels, the setup, the open import files and the four
+// image records, made at start and released at exit.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "embosser/printer.h"
+#include "image/image_slots.h"
+#include "platform/platform.h"
+#include "screen/dialogue.h"
+#include "screen/winframe.h"
+
+namespace tg {
+
+struct program {
+    platform& io;
+    // Entry i of image_slots points at record i until an exchange swaps entries 0 to 2.
+    std::array<tavrel, 4> records{};
+    slot_table image_slots{};
+    std::unique_ptr<winframe> menu_panel;
+    std::unique_ptr<winframe> report_panel;
+    std::unique_ptr<printer> setup;
+
+    explicit program(platform& io);
+    // The dialogue of every command: prompt line, Report Panel, image slots.
+    dialogue ui() { return dialogue{io, *report_panel, image_slots}; }
+};
+
+constexpr const char* program_version = "1.0";
+
+// Runs the program on the platform from start to shutdown; returns the exit status.
+int run_program(platform& io);
+// One pass of the level-1 menu; ESCAPE when the program is to end.
+uint8_t main_menu_step(program& state);
+
+}  // namespace tg

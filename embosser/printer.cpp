@@ -1,0 +1,136 @@
+// Loading, applying and writing the setup file.
+#include "embosser/printer.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string_view>
+
+#include "base/text_number.h"
+
+namespace tg {
+namespace {
+
+// Longer lines are taken as several lines of this many characters each.
+constexpr std::size_t setup_line_limit = 79;
+
+enum class setup_key { name, graphics, text, double_side, single_side, dots, lines };
+
+struct setup_key_entry {
+    std::string_view key;
+    setup_key field;
+};
+
+// In the order the lines are examined and written.
+constexpr std::array<setup_key_entry, 7> setup_keys{{
+    {"printer=", setup_key::name},
+    {"graphics=", setup_key::graphics},
+    {"text=", setup_key::text},
+    {"doubleside=", setup_key::double_side},
+    {"singleside=", setup_key::single_side},
+    {"dots=", setup_key::dots},
+    {"lines=", setup_key::lines},
+}};
+
+std::optional<std::string>* text_field(printer& setup, setup_key field) {
+    switch (field) {
+        case setup_key::name: return &setup.printer_name;
+        case setup_key::graphics: return &setup.graphics_code;
+        case setup_key::text: return &setup.text_code;
+        case setup_key::double_side: return &setup.double_side_code;
+        case setup_key::single_side: return &setup.single_side_code;
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+std::string setup_file_name_for(const std::string& program_path) {
+    const std::size_t slash = program_path.find_last_of('/');
+    const std::size_t name_start = slash == std::string::npos ? 0 : slash + 1;
+    const std::size_t dot = program_path.find_last_of('.');
+    if (dot == std::string::npos || dot < name_start) return program_path + ".cfg";
+    return program_path.substr(0, dot) + ".cfg";
+}
+
+void apply_setup_line(printer& setup, std::string line) {
+    std::transform(line.begin(), line.end(), line.begin(), [](char c) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    });
+    const std::size_t equals = line.find('=');
+    if (equals == std::string::npos) return;
+    const std::string value = line.substr(equals + 1);
+    for (const setup_key_entry& entry : setup_keys) {
+        if (line.find(entry.key) == std::string::npos) continue;
+        if (entry.field == setup_key::dots) {
+            setup.page_width = text_number_unsigned(value);
+        } else if (entry.field == setup_key::lines) {
+            setup.page_height = text_number_unsigned(value);
+        } else {
+            *text_field(setup, entry.field) = value;
+        }
+    }
+}
+
+std::unique_ptr<printer> load_setup(file_system& files, const std::string& program_path) {
+    auto setup = std::make_unique<printer>();
+    setup->setup_file_name = setup_file_name_for(program_path);
+    auto in = files.open_read(setup->setup_file_name, file_mode::text);
+    if (!in) return setup;
+    std::string line;
+    bool any = false;
+    for (int byte = in->get(); byte != end_of_file; byte = in->get()) {
+        any = true;
+        line.push_back(static_cast<char>(byte));
+        if (byte == '\n' || line.size() == setup_line_limit) {
+            if (line.back() == '\n') line.pop_back();
+            apply_setup_line(*setup, line);
+            line.clear();
+            any = false;
+        }
+    }
+    if (any) apply_setup_line(*setup, line);
+    return setup;
+}
+
+std::string setup_file_text(const printer& setup) {
+    std::string text;
+    const auto add = [&text](std::string_view key, const std::optional<std::string>& value) {
+        if (!value) return;
+        text += key;
+        text += *value;
+        text += '\n';
+    };
+    add("Printer=", setup.printer_name);
+    add("Graphics=", setup.graphics_code);
+    add("Text=", setup.text_code);
+    add("Doubleside=", setup.double_side_code);
+    add("Singleside=", setup.single_side_code);
+    // Written as signed decimal numbers.
+    text += "Dots=" + std::to_string(static_cast<int16_t>(setup.page_width)) + "\n";
+    text += "Lines=" + std::to_string(static_cast<int16_t>(setup.page_height)) + "\n";
+    return text;
+}
+
+bool write_setup_file(file_system& files, const printer& setup) {
+    safe_output out(files, setup.setup_file_name, file_mode::text);
+    if (!out.file()) return false;
+    out.file()->write(setup_file_text(setup));
+    return out.commit();
+}
+
+uint8_t image_side_for(uint16_t page_side) {
+    return static_cast<uint8_t>(std::clamp<int>(page_side, 1, max_side));
+}
+
+bool page_fits_image(const printer& setup) {
+    return setup.page_width >= 1 && setup.page_width <= max_side && setup.page_height >= 1 &&
+           setup.page_height <= max_side;
+}
+
+void size_to_page(tavrel& image, const printer& setup) {
+    image.width = image_side_for(setup.page_width);
+    image.height = image_side_for(setup.page_height);
+}
+
+}  // namespace tg

@@ -1,0 +1,50 @@
+// The embosser setup: its name, the page size in dots and the control codes in caret notation,
+// with the defaults and the setup file beside the program file.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "image/tavrel.h"
+#include "platform/file_system.h"
+
+namespace tg {
+
+// A code or name that is absent ("none") is std::nullopt, which is not the empty string.
+struct printer {
+    std::string setup_file_name;
+    std::optional<std::string> printer_name = "BookMaker";
+    // Never read from the setup file, never written to it, not editable.
+    std::string form_feed_code = "^L";
+    std::optional<std::string> graphics_code = "^[1";
+    std::optional<std::string> text_code = "^[]";
+    std::optional<std::string> double_side_code = "^[i@";
+    std::optional<std::string> single_side_code = "^[ia";
+    uint16_t page_width = 126;
+    uint16_t page_height = 126;
+};
+
+// The program's path with everything from its last "." on (in the file name) replaced by
+// ".cfg", or ".cfg" appended when the name has no extension. The case is kept: file names
+// here are case-sensitive.
+std::string setup_file_name_for(const std::string& program_path);
+
+// The defaults, then the setup file applied over them when it opens.
+std::unique_ptr<printer> load_setup(file_system& files, const std::string& program_path);
+// Applies one line of the setup file (already cut to at most 79 characters).
+void apply_setup_line(printer& setup, std::string line);
+// The setup file's lines, each ended by a line feed (text mode makes it CR LF).
+std::string setup_file_text(const printer& setup);
+// Writes the setup file whole or not at all.
+bool write_setup_file(file_system& files, const printer& setup);
+
+// An image holds 1 to 180 dots each way, while the page size is any 16-bit number: every
+// image that takes the page size gets it limited to that range.
+uint8_t image_side_for(uint16_t page_side);
+bool page_fits_image(const printer& setup);
+// Gives the image the page size (limited as above); the dots are left as they are.
+void size_to_page(tavrel& image, const printer& setup);
+
+}  // namespace tg

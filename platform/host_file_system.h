@@ -1,0 +1,22 @@
+// The host's own files, through the C library, and glob(3) for the wildcard search.
+#pragma once
+
+#include <cstdio>
+
+#include "platform/file_system.h"
+
+namespace tg {
+
+class host_file_system : public file_system {
+public:
+    std::unique_ptr<input_file> open_read(const std::string& name, file_mode mode) override;
+    std::unique_ptr<output_file> open_write(const std::string& name, file_mode mode) override;
+    bool rename(const std::string& from, const std::string& to) override;
+    bool remove(const std::string& name) override;
+    std::vector<std::string> find_files(const std::string& pattern) override;
+};
+
+// A raw output stream on an open C stream, which it closes; used for files and the printer.
+std::unique_ptr<output_file> stdio_output(std::FILE* stream, bool is_pipe);
+
+}  // namespace tg

@@ -1,0 +1,44 @@
+// Everything the program needs of the outside world, behind one interface: the screen, the
+// keyboard, files, the printer device and a few facts about the system.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/file_system.h"
+#include "platform/screen_model.h"
+
+namespace tg {
+
+// Keys arrive as their character (0 to 255); keys without a character carry a scan code in the
+// high byte and 0 in the low byte, as a PC keyboard gives them.
+constexpr int key_left_arrow = 0x4b00;
+constexpr int key_other = 0x0100;
+
+class platform {
+public:
+    virtual ~platform() = default;
+
+    virtual screen_model& screen() = 0;
+    // Shows the screen model now (before a long piece of work, after a panel line).
+    virtual void show() = 0;
+    // Waits for one key without echo; the screen is shown first.
+    virtual int read_key() = 0;
+    // A line was written into the panel with this title; the terminal shows it at once.
+    virtual void line_written(const std::string& panel_title, const std::string& text) = 0;
+
+    virtual file_system& files() = 0;
+    // The printer device, opened for one command or one print job, in text mode (every line
+    // feed reaches the device as CR LF). Null when it cannot be opened.
+    virtual std::unique_ptr<output_file> open_printer() = 0;
+    // How the printer device is named to the user, for messages.
+    virtual std::string printer_name() = 0;
+
+    // The program file's own path.
+    virtual std::string program_path() = 0;
+    virtual int system_major_version() = 0;
+    // Bytes of memory still available to the program.
+    virtual unsigned long free_memory() = 0;
+};
+
+}  // namespace tg

@@ -1,0 +1,150 @@
+// The ncursesw back end. Only this file includes curses: its macros would rewrite our names.
+#include "platform/terminal_platform.h"
+
+#include <unistd.h>
+
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cwchar>
+
+#include "platform/cp437.h"
+#include "platform/printer_device.h"
+
+#define NCURSES_WIDECHAR 1
+#include <ncursesw/curses.h>
+
+namespace tg {
+namespace {
+
+// A lone Escape must answer at once; sequences from the terminal arrive faster than this.
+constexpr int escape_delay_ms = 25;
+
+volatile std::sig_atomic_t curses_active = 0;
+
+void restore_terminal() {
+    if (curses_active) {
+        curses_active = 0;
+        endwin();
+    }
+}
+
+void on_signal(int signal_number) {
+    restore_terminal();
+    std::_Exit(128 + signal_number);
+}
+
+int cp437_for(wint_t character) {
+    if (character < 128 && character >= 32 && character != 127) return static_cast<int>(character);
+    for (int code = 0; code < 256; ++code) {
+        if (cp437_unicode[code] == static_cast<char32_t>(character)) return code;
+    }
+    return -1;
+}
+
+}  // namespace
+
+terminal_platform::terminal_platform(const char* argv0) : argv0(argv0 ? argv0 : "") {}
+
+terminal_platform::~terminal_platform() {
+    if (started) {
+        restore_terminal();
+        // The program leaves a cleared screen behind it.
+        std::fputs("\x1b[H\x1b[2J", stdout);
+        std::fflush(stdout);
+    }
+}
+
+bool terminal_platform::start() {
+    std::setlocale(LC_ALL, "");
+    if (initscr() == nullptr) return false;
+    curses_active = 1;
+    started = true;
+    if (LINES < screen_rows || COLS < screen_columns) {
+        const int lines = LINES;
+        const int columns = COLS;
+        restore_terminal();
+        started = false;
+        std::fprintf(stderr, "Tavrel Graphics needs a terminal of at least 80 x 25; this one is %d x %d.\n",
+                     columns, lines);
+        return false;
+    }
+    std::signal(SIGINT, on_signal);
+    std::signal(SIGTERM, on_signal);
+    std::signal(SIGHUP, on_signal);
+    std::signal(SIGPIPE, SIG_IGN);
+    raw();
+    noecho();
+    nonl();
+    keypad(stdscr, TRUE);
+    set_escdelay(escape_delay_ms);
+    return true;
+}
+
+void terminal_platform::show() {
+    if (!started) {
+        // Before the terminal is taken over (the version refusal) text goes out plainly.
+        return;
+    }
+    for (int row = 1; row <= screen_rows; ++row) {
+        for (int column = 1; column <= screen_columns; ++column) {
+            wchar_t glyph[2] = {static_cast<wchar_t>(cp437_unicode[model.at(column, row)]), 0};
+            cchar_t cell;
+            setcchar(&cell, glyph, A_NORMAL, 0, nullptr);
+            mvadd_wch(row - 1, column - 1, &cell);
+        }
+    }
+    move(model.cursor_row - 1, model.cursor_column - 1);
+    refresh();
+}
+
+int terminal_platform::read_key() {
+    for (;;) {
+        show();
+        wint_t character = 0;
+        const int kind = get_wch(&character);
+        if (kind == ERR) continue;
+        if (kind == KEY_CODE_YES) {
+            if (character == KEY_RESIZE) continue;
+            if (character == KEY_LEFT) return key_left_arrow;
+            if (character == KEY_BACKSPACE) return 8;
+            if (character == KEY_ENTER) return 13;
+            return key_other;
+        }
+        if (character == 127) return 8;
+        if (character == '\n') return 13;
+        const int code = cp437_for(character);
+        if (code < 0) return key_other;
+        return code;
+    }
+}
+
+void terminal_platform::line_written(const std::string&, const std::string&) { show(); }
+
+std::unique_ptr<output_file> terminal_platform::open_printer() {
+    return open_printer_device(std::getenv("TAVREL_PRINTER"));
+}
+
+std::string terminal_platform::printer_name() {
+    return printer_device_name(std::getenv("TAVREL_PRINTER"));
+}
+
+std::string terminal_platform::program_path() {
+    char buffer[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (length > 0) return std::string(buffer, static_cast<std::size_t>(length));
+    return argv0;
+}
+
+// Linux has no DOS version: the test passes.
+int terminal_platform::system_major_version() { return 3; }
+
+unsigned long terminal_platform::free_memory() {
+    const long pages = ::sysconf(_SC_AVPHYS_PAGES);
+    const long page_size = ::sysconf(_SC_PAGESIZE);
+    if (pages < 0 || page_size < 0) return 0;
+    return static_cast<unsigned long>(pages) * static_cast<unsigned long>(page_size);
+}
+
+}  // namespace tg

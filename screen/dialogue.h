@@ -1,0 +1,21 @@
+// What every command talks through: the platform, the Report Panel for its messages and the
+// image slots that the image question chooses from.
+#pragma once
+
+#include <string>
+
+#include "image/image_slots.h"
+#include "platform/platform.h"
+#include "screen/winframe.h"
+
+namespace tg {
+
+struct dialogue {
+    platform& io;
+    winframe& report_panel;
+    slot_table& image_slots;
+
+    void say(const std::string& line) { report_panel.write_line(line); }
+};
+
+}  // namespace tg

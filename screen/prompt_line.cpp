@@ -1,0 +1,80 @@
+// The four prompt-line questions.
+#include "screen/prompt_line.h"
+
+namespace tg {
+namespace {
+
+constexpr int prompt_row = 25;
+
+void show_prompt(dialogue& ui, std::string_view prompt) {
+    screen_model& screen = ui.io.screen();
+    screen.set_window(1, prompt_row, screen_columns, prompt_row);
+    screen.clear_window();
+    screen.go_to(2, 1);
+    screen.write_text(prompt);
+}
+
+// The key's character, echoed when it is printable.
+uint8_t read_echoed(dialogue& ui) {
+    const auto character = static_cast<uint8_t>(ui.io.read_key() & 0xff);
+    if (character >= 33 && character <= 126) ui.io.screen().write_char(character);
+    return character;
+}
+
+}  // namespace
+
+uint8_t ask_key(dialogue& ui, std::string_view prompt) {
+    show_prompt(ui, prompt);
+    return read_echoed(ui);
+}
+
+uint8_t ask_yes_no(dialogue& ui, std::string_view prompt) {
+    for (;;) {
+        show_prompt(ui, prompt);
+        const uint8_t answer = read_echoed(ui);
+        if (answer == key_escape || answer == 'Y' || answer == 'N' || answer == 'y' ||
+            answer == 'n') {
+            return answer;
+        }
+    }
+}
+
+std::string ask_line(dialogue& ui, std::string_view prompt) {
+    show_prompt(ui, prompt);
+    screen_model& screen = ui.io.screen();
+    std::string typed;
+    for (;;) {
+        const int key = ui.io.read_key();
+        const auto character = static_cast<uint8_t>(key & 0xff);
+        if (character == key_enter) return typed;
+        if (character == key_backspace || key == key_left_arrow) {
+            if (!typed.empty()) {
+                typed.pop_back();
+                screen.write_text("\b \b");
+            }
+        } else if (character != 0 && typed.size() < line_limit) {
+            typed.push_back(static_cast<char>(character));
+            screen.write_glyph(character);
+        }
+    }
+}
+
+tavrel* ask_image(dialogue& ui) {
+    switch (ask_key(ui, "Which image? (A/B/C): ")) {
+        case 'a':
+        case 'A': return ui.image_slots[slot_a];
+        case 'b':
+        case 'B': return ui.image_slots[slot_b];
+        case 'c':
+        case 'C': return ui.image_slots[slot_c];
+        default: return nullptr;
+    }
+}
+
+bool names_a_file(const std::string& name) {
+    if (name.empty()) return false;
+    const auto first = static_cast<uint8_t>(name[0]);
+    return first > 32 && first < 128;
+}
+
+}  // namespace tg

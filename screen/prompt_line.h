@@ -1,0 +1,30 @@
+// The prompt line, screen row 25: every question is asked and every answer read there.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "screen/dialogue.h"
+
+namespace tg {
+
+constexpr uint8_t key_escape = 27;
+constexpr uint8_t key_enter = 13;
+constexpr uint8_t key_backspace = 8;
+constexpr uint8_t key_space = 32;
+constexpr std::size_t line_limit = 76;
+
+// One key; 0 for keys without a character. Printable keys (33 to 126) are echoed.
+uint8_t ask_key(dialogue& ui, std::string_view prompt);
+// Asks until ESCAPE, Y, N, y or n, and returns that key.
+uint8_t ask_yes_no(dialogue& ui, std::string_view prompt);
+// An edited line of at most 76 characters, without the Enter.
+std::string ask_line(dialogue& ui, std::string_view prompt);
+// The image that slot A, B or C names now, or null for any other key.
+tavrel* ask_image(dialogue& ui);
+
+// A name counts as given when its first character is above the blank and below 128.
+bool names_a_file(const std::string& name);
+
+}  // namespace tg
