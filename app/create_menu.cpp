@@ -6,8 +6,12 @@
 namespace tg {
 namespace {
 
-void clear_or_fill(program& state) { repeat_menu(state, clear_fill_menu_step); }
-void copy_or_combine(program& state) { repeat_menu(state, copy_combine_menu_step); }
+void clear_or_fill(program& state) {
+    repeat_menu(state, clear_fill_menu_step);
+}
+void copy_or_combine(program& state) {
+    repeat_menu(state, copy_combine_menu_step);
+}
 
 constexpr std::array<menu_item, 7> create_items{{
     {"1", " 1. Clear or Fill an area of a Tavrel Image.", clear_or_fill, false},

@@ -6,7 +6,9 @@
 namespace tg {
 namespace {
 
-void printer_codes(program& state) { repeat_menu(state, printer_codes_menu_step); }
+void printer_codes(program& state) {
+    repeat_menu(state, printer_codes_menu_step);
+}
 
 constexpr std::array<menu_item, 5> output_items{{
     {"1", " 1. Send a Tavrel Image to the printer (BW).", not_available, false},

@@ -6,7 +6,9 @@
 namespace tg {
 namespace {
 
-void edge_detectors(program& state) { repeat_menu(state, edge_menu_step); }
+void edge_detectors(program& state) {
+    repeat_menu(state, edge_menu_step);
+}
 
 // Item 2 has two blanks between "of" and "gray".
 constexpr std::array<menu_item, 5> processing_items{{

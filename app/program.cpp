@@ -29,7 +29,7 @@ constexpr std::array<const char*, 7> main_menu_lines{
 };
 
 constexpr std::array<uint8_t (*)(program&), 6> level_2_steps{
-    create_menu_step,     change_menu_step,  output_menu_step,
+    create_menu_step,     change_menu_step,     output_menu_step,
     processing_menu_step, statistics_menu_step, options_menu_step,
 };
 

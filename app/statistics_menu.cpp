@@ -16,10 +16,18 @@ void report_image_statistics(program& state, int slot) {
     report_lines(state, image_statistics_lines(*state.image_slots[slot]));
 }
 
-void report_a(program& state) { report_image_statistics(state, slot_a); }
-void report_b(program& state) { report_image_statistics(state, slot_b); }
-void report_c(program& state) { report_image_statistics(state, slot_c); }
-void report_setup(program& state) { report_lines(state, setup_report_lines(*state.setup)); }
+void report_a(program& state) {
+    report_image_statistics(state, slot_a);
+}
+void report_b(program& state) {
+    report_image_statistics(state, slot_b);
+}
+void report_c(program& state) {
+    report_image_statistics(state, slot_c);
+}
+void report_setup(program& state) {
+    report_lines(state, setup_report_lines(*state.setup));
+}
 void report_free_memory(program& state) {
     state.report_panel->write_line(free_memory_line(state.io.free_memory()));
 }

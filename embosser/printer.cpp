@@ -34,12 +34,18 @@ constexpr std::array<setup_key_entry, 7> setup_keys{{
 
 std::optional<std::string>* text_field(printer& setup, setup_key field) {
     switch (field) {
-        case setup_key::name: return &setup.printer_name;
-        case setup_key::graphics: return &setup.graphics_code;
-        case setup_key::text: return &setup.text_code;
-        case setup_key::double_side: return &setup.double_side_code;
-        case setup_key::single_side: return &setup.single_side_code;
-        default: return nullptr;
+        case setup_key::name:
+            return &setup.printer_name;
+        case setup_key::graphics:
+            return &setup.graphics_code;
+        case setup_key::text:
+            return &setup.text_code;
+        case setup_key::double_side:
+            return &setup.double_side_code;
+        case setup_key::single_side:
+            return &setup.single_side_code;
+        default:
+            return nullptr;
     }
 }
 

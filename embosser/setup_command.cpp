@@ -9,8 +9,8 @@ void save_setup(dialogue& ui, const printer& setup) {
     if (write_setup_file(ui.io.files(), setup)) {
         ui.say("Configuration saved.");
     } else {
-        ui.say(format_text("Could not save the configuration in %s.",
-                           setup.setup_file_name.c_str()));
+        ui.say(
+            format_text("Could not save the configuration in %s.", setup.setup_file_name.c_str()));
     }
 }
 

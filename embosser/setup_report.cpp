@@ -14,11 +14,12 @@ const char* code_or_none(const std::optional<std::string>& code) {
 
 std::vector<std::string> setup_report_lines(const printer& setup) {
     std::vector<std::string> lines;
-    lines.push_back(format_text("The Tavrel Setup file name is: %s", setup.setup_file_name.c_str()));
+    lines.push_back(
+        format_text("The Tavrel Setup file name is: %s", setup.setup_file_name.c_str()));
     lines.push_back(format_text("The program is configured for a %s braille embosser.",
                                 setup.printer_name ? setup.printer_name->c_str() : "generic"));
-    lines.push_back(format_text("Page size is %d lines of %d dots each.", setup.page_height,
-                                setup.page_width));
+    lines.push_back(
+        format_text("Page size is %d lines of %d dots each.", setup.page_height, setup.page_width));
     lines.push_back(format_text("The printer page is %d lines of %d characters each.",
                                 setup.page_height / 3, setup.page_width / 2));
     lines.push_back("The following control sequences are defined for this printer:");
@@ -29,10 +30,10 @@ std::vector<std::string> setup_report_lines(const printer& setup) {
     lines.push_back(
         format_text("To enter single side mode: %s", code_or_none(setup.single_side_code)));
     if (!page_fits_image(setup)) {
-        lines.push_back(format_text("Images can hold 1 to 180 dots each way: new images are %d "
-                                    "dots wide by %d dots high.",
-                                    image_side_for(setup.page_width),
-                                    image_side_for(setup.page_height)));
+        lines.push_back(
+            format_text("Images can hold 1 to 180 dots each way: new images are %d "
+                        "dots wide by %d dots high.",
+                        image_side_for(setup.page_width), image_side_for(setup.page_height)));
     }
     return lines;
 }

@@ -17,6 +17,8 @@ constexpr int work_slot = 3;
 using slot_table = std::array<tavrel*, 4>;
 
 // The slot letter shown to the user for entries 0 to 2.
-inline char slot_letter(int slot) { return static_cast<char>('A' + slot); }
+inline char slot_letter(int slot) {
+    return static_cast<char>('A' + slot);
+}
 
 }  // namespace tg

@@ -16,8 +16,8 @@ std::vector<std::string> image_statistics_lines(tavrel& image) {
     lines.push_back(format_text("The display space is %d dots wide by %d dots high.", w, h));
     lines.push_back(format_text("The image is in a region %d dots wide by %d dots high.", rw, rh));
     lines.push_back(format_text("It extends from columns %d to %d, and from rows %d to %d.",
-                                image.margin_left + 1, image.margin_left + rw,
-                                image.margin_top + 1, image.margin_top + rh));
+                                image.margin_left + 1, image.margin_left + rw, image.margin_top + 1,
+                                image.margin_top + rh));
     lines.push_back(format_text("Left margin %d, right margin %d, top margin %d, bottom margin %d.",
                                 image.margin_left, image.margin_right, image.margin_top,
                                 image.margin_bottom));
@@ -40,12 +40,14 @@ std::vector<std::string> image_statistics_lines(tavrel& image) {
     if (high == 1) {
         lines.push_back("This black and white image is printer ready.");
     } else {
-        lines.push_back(format_text("This gray scale image has minimum data value %d, maximum %d.",
-                                    low, high));
+        lines.push_back(
+            format_text("This gray scale image has minimum data value %d, maximum %d.", low, high));
     }
     return lines;
 }
 
-std::string free_memory_line(unsigned long bytes) { return format_text("Core left is %lu.", bytes); }
+std::string free_memory_line(unsigned long bytes) {
+    return format_text("Core left is %lu.", bytes);
+}
 
 }  // namespace tg

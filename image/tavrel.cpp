@@ -3,7 +3,9 @@
 
 namespace tg {
 
-void clear_dots(tavrel& image) { image.dots.fill(0); }
+void clear_dots(tavrel& image) {
+    image.dots.fill(0);
+}
 
 uint16_t get_dot(const tavrel& image, int16_t x, int16_t y) {
     if (!image.inside(x, y)) return 0;

@@ -50,6 +50,8 @@ void scan_margins(tavrel& image);
 void halve_to_255(tavrel& image);
 
 // Black and white: no dot above 1.
-inline bool is_black_and_white(const tavrel& image) { return max_dot(image) <= 1; }
+inline bool is_black_and_white(const tavrel& image) {
+    return max_dot(image) <= 1;
+}
 
 }  // namespace tg

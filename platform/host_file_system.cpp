@@ -97,8 +97,7 @@ std::unique_ptr<output_file> stdio_output(std::FILE* stream, bool is_pipe) {
     return std::make_unique<stdio_output_file>(stream, is_pipe);
 }
 
-std::unique_ptr<input_file> host_file_system::open_read(const std::string& name,
-                                                        file_mode mode) {
+std::unique_ptr<input_file> host_file_system::open_read(const std::string& name, file_mode mode) {
     struct stat status {};
     if (name.empty() || ::stat(name.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return nullptr;
@@ -111,8 +110,7 @@ std::unique_ptr<input_file> host_file_system::open_read(const std::string& name,
     return in_mode(std::make_unique<stdio_input>(stream, size), mode);
 }
 
-std::unique_ptr<output_file> host_file_system::open_write(const std::string& name,
-                                                          file_mode mode) {
+std::unique_ptr<output_file> host_file_system::open_write(const std::string& name, file_mode mode) {
     if (name.empty()) return nullptr;
     std::FILE* stream = std::fopen(name.c_str(), "wb");
     if (!stream) return nullptr;
@@ -123,7 +121,9 @@ bool host_file_system::rename(const std::string& from, const std::string& to) {
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
-bool host_file_system::remove(const std::string& name) { return std::remove(name.c_str()) == 0; }
+bool host_file_system::remove(const std::string& name) {
+    return std::remove(name.c_str()) == 0;
+}
 
 std::vector<std::string> host_file_system::find_files(const std::string& pattern) {
     std::vector<std::string> names;

@@ -56,8 +56,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<input_file> memory_file_system::open_read(const std::string& name,
-                                                          file_mode mode) {
+std::unique_ptr<input_file> memory_file_system::open_read(const std::string& name, file_mode mode) {
     const auto found = contents.find(name);
     if (found == contents.end() || directories.count(name) != 0) return nullptr;
     return in_mode(std::make_unique<memory_input>(found->second), mode);
@@ -82,7 +81,9 @@ bool memory_file_system::rename(const std::string& from, const std::string& to) 
     return true;
 }
 
-bool memory_file_system::remove(const std::string& name) { return contents.erase(name) != 0; }
+bool memory_file_system::remove(const std::string& name) {
+    return contents.erase(name) != 0;
+}
 
 std::vector<std::string> memory_file_system::find_files(const std::string& pattern) {
     const std::size_t slash = pattern.find_last_of('/');

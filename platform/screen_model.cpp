@@ -32,7 +32,8 @@ void screen_model::go_to(int x, int y) {
 void screen_model::scroll_up() {
     for (int row = window_top; row < window_bottom; ++row) {
         for (int column = window_left; column <= window_right; ++column) {
-            cells[(row - 1) * screen_columns + column - 1] = cells[row * screen_columns + column - 1];
+            cells[(row - 1) * screen_columns + column - 1] =
+                cells[row * screen_columns + column - 1];
         }
     }
     for (int column = window_left; column <= window_right; ++column) {
@@ -60,13 +61,19 @@ void screen_model::write_glyph(uint8_t code) {
 
 void screen_model::write_char(uint8_t code) {
     switch (code) {
-        case '\r': cursor_column = window_left; return;
-        case '\n': line_feed(); return;
-        case '\a': return;
+        case '\r':
+            cursor_column = window_left;
+            return;
+        case '\n':
+            line_feed();
+            return;
+        case '\a':
+            return;
         case '\b':
             if (cursor_column > window_left) --cursor_column;
             return;
-        default: write_glyph(code);
+        default:
+            write_glyph(code);
     }
 }
 

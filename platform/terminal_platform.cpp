@@ -66,7 +66,8 @@ bool terminal_platform::start() {
         const int columns = COLS;
         restore_terminal();
         started = false;
-        std::fprintf(stderr, "Tavrel Graphics needs a terminal of at least 80 x 25; this one is %d x %d.\n",
+        std::fprintf(stderr,
+                     "Tavrel Graphics needs a terminal of at least 80 x 25; this one is %d x %d.\n",
                      columns, lines);
         return false;
     }
@@ -120,7 +121,9 @@ int terminal_platform::read_key() {
     }
 }
 
-void terminal_platform::line_written(const std::string&, const std::string&) { show(); }
+void terminal_platform::line_written(const std::string&, const std::string&) {
+    show();
+}
 
 std::unique_ptr<output_file> terminal_platform::open_printer() {
     return open_printer_device(std::getenv("TAVREL_PRINTER"));
@@ -138,7 +141,9 @@ std::string terminal_platform::program_path() {
 }
 
 // Linux has no DOS version: the test passes.
-int terminal_platform::system_major_version() { return 3; }
+int terminal_platform::system_major_version() {
+    return 3;
+}
 
 unsigned long terminal_platform::free_memory() {
     const long pages = ::sysconf(_SC_AVPHYS_PAGES);

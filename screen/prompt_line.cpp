@@ -62,12 +62,16 @@ std::string ask_line(dialogue& ui, std::string_view prompt) {
 tavrel* ask_image(dialogue& ui) {
     switch (ask_key(ui, "Which image? (A/B/C): ")) {
         case 'a':
-        case 'A': return ui.image_slots[slot_a];
+        case 'A':
+            return ui.image_slots[slot_a];
         case 'b':
-        case 'B': return ui.image_slots[slot_b];
+        case 'B':
+            return ui.image_slots[slot_b];
         case 'c':
-        case 'C': return ui.image_slots[slot_c];
-        default: return nullptr;
+        case 'C':
+            return ui.image_slots[slot_c];
+        default:
+            return nullptr;
     }
 }
 

@@ -1,0 +1,55 @@
+// The braille cell code and the walk over an image's cell lines.
+#include "files/braille_cell.h"
+
+#include <array>
+
+namespace tg {
+namespace {
+
+struct cell_dot {
+    int dx;
+    int dy;
+};
+
+// Braille dots 1 to 6: the left column top to bottom, then the right column.
+constexpr std::array<cell_dot, 6> cell_dots{{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}}};
+
+}  // namespace
+
+char braille_cell_char(const tavrel& image, int16_t x, int16_t y) {
+    std::size_t pattern = 0;
+    for (std::size_t bit = 0; bit < cell_dots.size(); ++bit) {
+        const uint16_t dot = get_dot(image, static_cast<int16_t>(x + cell_dots[bit].dx),
+                                     static_cast<int16_t>(y + cell_dots[bit].dy));
+        if ((dot & 1u) != 0) pattern |= std::size_t{1} << bit;
+    }
+    return braille_cell_table[pattern];
+}
+
+void braille_cell_put(tavrel& image, char character, int16_t x, int16_t y) {
+    const std::size_t pattern = braille_cell_table.find(character);
+    if (pattern == std::string_view::npos) return;
+    for (std::size_t bit = 0; bit < cell_dots.size(); ++bit) {
+        set_dot(image, static_cast<int16_t>(x + cell_dots[bit].dx),
+                static_cast<int16_t>(y + cell_dots[bit].dy),
+                static_cast<int16_t>((pattern >> bit) & 1u));
+    }
+}
+
+void braille_cell_lines(tavrel& image, const std::function<void(const std::string&)>& sink) {
+    scan_margins(image);
+    const int last_row_end = image.height - image.margin_bottom;
+    const int last_column_end = image.width - image.margin_right;
+    for (int y = 0; y < last_row_end; y += 3) {
+        std::string line;
+        if (image.margin_top < y + 3) {
+            for (int x = 0; x < last_column_end; x += 2) {
+                line.push_back(
+                    braille_cell_char(image, static_cast<int16_t>(x), static_cast<int16_t>(y)));
+            }
+        }
+        sink(line);
+    }
+}
+
+}  // namespace tg

@@ -1,0 +1,24 @@
+// The six-dot braille cell code shared by the VBG files and the embosser: a cell covers two dot
+// columns and three dot rows, and its pattern of raised dots picks one character of the table.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "image/tavrel.h"
+
+namespace tg {
+
+// Braille ASCII in the order of the dot patterns: bit k of the index is braille dot k + 1.
+constexpr std::string_view braille_cell_table =
+    " a1b'k2l@cif/msp\"e3h9o6r^djg>ntq,*5<-u8v.%[$+x!&;:4|0z7(_?w]#y)=";
+
+// The character of the cell whose top-left dot is at (x, y); a dot is raised when its value is odd.
+char braille_cell_char(const tavrel& image, int16_t x, int16_t y);
+// Sets the cell's six dots from a table character; any other character changes nothing.
+void braille_cell_put(tavrel& image, char character, int16_t x, int16_t y);
+// Runs scan_margins, then hands every cell line (possibly empty) to the sink, which ends it.
+void braille_cell_lines(tavrel& image, const std::function<void(const std::string&)>& sink);
+
+}  // namespace tg
