@@ -3,33 +3,32 @@
 
 #include "app/menu.h"
 #include "embosser/setup_report.h"
-#include "image/statistics.h"
+#include "image/statistics_report.h"
 
 namespace tg {
 namespace {
 
-void report_lines(program& state, const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) state.report_panel->write_line(line);
-}
-
-void report_image_statistics(program& state, int slot) {
-    report_lines(state, image_statistics_lines(*state.image_slots[slot]));
+void report_slot(program& state, int slot) {
+    dialogue ui = state.ui();
+    report_image_statistics(ui, *state.image_slots[slot]);
 }
 
 void report_a(program& state) {
-    report_image_statistics(state, slot_a);
+    report_slot(state, slot_a);
 }
 void report_b(program& state) {
-    report_image_statistics(state, slot_b);
+    report_slot(state, slot_b);
 }
 void report_c(program& state) {
-    report_image_statistics(state, slot_c);
+    report_slot(state, slot_c);
 }
-void report_setup(program& state) {
-    report_lines(state, setup_report_lines(*state.setup));
+void setup_statistics(program& state) {
+    dialogue ui = state.ui();
+    report_setup(ui, *state.setup);
 }
-void report_free_memory(program& state) {
-    state.report_panel->write_line(free_memory_line(state.io.free_memory()));
+void free_memory(program& state) {
+    dialogue ui = state.ui();
+    report_free_memory(ui);
 }
 
 constexpr std::array<menu_item, 7> statistics_items{{
@@ -38,8 +37,8 @@ constexpr std::array<menu_item, 7> statistics_items{{
     {"3Cc", " 3. Tavrel Image C.", report_c, false},
     {"4", " 4. Last accessed WordPerfect ClipArt file.", not_available, false},
     {"5", " 5. Last accessed scanner Image TIFF File.", not_available, false},
-    {"6", " 6. Program Setup statistics.", report_setup, false},
-    {"7", nullptr, report_free_memory, false},
+    {"6", " 6. Program Setup statistics.", setup_statistics, false},
+    {"7", nullptr, free_memory, false},
 }};
 
 }  // namespace

@@ -38,4 +38,8 @@ std::vector<std::string> setup_report_lines(const printer& setup) {
     return lines;
 }
 
+void report_setup(dialogue& ui, const printer& setup) {
+    for (const std::string& line : setup_report_lines(setup)) ui.say(line);
+}
+
 }  // namespace tg
