@@ -36,7 +36,8 @@ void on_signal(int signal_number) {
 }
 
 int cp437_for(wint_t character) {
-    if (character < 128 && character >= 32 && character != 127) return static_cast<int>(character);
+    // Control characters and ASCII arrive as themselves; others are found by their glyph.
+    if (character < 128) return static_cast<int>(character);
     for (int code = 0; code < 256; ++code) {
         if (cp437_unicode[code] == static_cast<char32_t>(character)) return code;
     }

@@ -1,0 +1,130 @@
+// The setup file: its name, loading rules and the exact lines written.
+#include "embosser/printer.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/memory_file_system.h"
+
+namespace tg {
+namespace {
+
+constexpr const char* program_file = "/opt/tavrel/tavrel";
+constexpr const char* setup_file = "/opt/tavrel/tavrel.cfg";
+
+std::unique_ptr<printer> loaded(const std::string& file_bytes) {
+    memory_file_system disk;
+    disk.contents[setup_file] = file_bytes;
+    return load_setup(disk, program_file);
+}
+
+TEST(SetupFileName, ExtensionOfTheFileNameIsReplacedAndCaseKept) {
+    struct name_case {
+        const char* program;
+        const char* setup;
+    };
+    const name_case cases[] = {
+        {"/opt/tavrel/tavrel", "/opt/tavrel/tavrel.cfg"},
+        {"/opt/Tavrel/TAVREL.EXE", "/opt/Tavrel/TAVREL.cfg"},
+        {"/opt/v1.2/tavrel", "/opt/v1.2/tavrel.cfg"},
+        {"tavrel.bin", "tavrel.cfg"},
+        {"", ".cfg"},
+    };
+    for (const name_case& c : cases) {
+        SCOPED_TRACE(c.program);
+        EXPECT_EQ(setup_file_name_for(c.program), c.setup);
+    }
+}
+
+TEST(LoadSetup, MissingFileKeepsTheDefaults) {
+    memory_file_system disk;
+    const auto setup = load_setup(disk, program_file);
+    EXPECT_EQ(setup->setup_file_name, setup_file);
+    EXPECT_EQ(setup->printer_name, "BookMaker");
+    EXPECT_EQ(setup->graphics_code, "^[1");
+    EXPECT_EQ(setup->text_code, "^[]");
+    EXPECT_EQ(setup->double_side_code, "^[i@");
+    EXPECT_EQ(setup->single_side_code, "^[ia");
+    EXPECT_EQ(setup->form_feed_code, "^L");
+    EXPECT_EQ(setup->page_width, 126);
+    EXPECT_EQ(setup->page_height, 126);
+}
+
+TEST(LoadSetup, KeysAnywhereInAnyCaseValuesLowerCasedLastOneWins) {
+    const auto setup = loaded(
+        "LINES=90\r\ndots=abc\r\nxprinter=Romeo\r\nGraphics=^[I\r\nnothing here\r\n"
+        "text=\r\nLines=60\r\nFormfeed=^M\r\nDoubleside=^[iA");
+    EXPECT_EQ(setup->page_height, 60);
+    EXPECT_EQ(setup->page_width, 0);
+    EXPECT_EQ(setup->printer_name, "romeo");
+    EXPECT_EQ(setup->graphics_code, "^[i");
+    EXPECT_EQ(setup->text_code, "");             // empty, not none
+    EXPECT_EQ(setup->double_side_code, "^[ia");  // the last line needs no line end
+    EXPECT_EQ(setup->single_side_code, "^[ia");
+    EXPECT_EQ(setup->form_feed_code, "^L");
+}
+
+TEST(LoadSetup, ValueIsTheTextAfterTheFirstEqualsSign) {
+    const auto setup = loaded("text=a=b\ndots=-6\n");
+    EXPECT_EQ(setup->text_code, "a=b");
+    EXPECT_EQ(setup->page_width, 65530);
+}
+
+TEST(LoadSetup, LongLinesAreTakenInPiecesOfSeventyNine) {
+    // The second piece starts with "lines=", so it counts as a line of its own.
+    const auto setup = loaded("printer=" + std::string(71, 'n') + "lines=42\n");
+    EXPECT_EQ(setup->printer_name, std::string(71, 'n'));
+    EXPECT_EQ(setup->page_height, 42);
+}
+
+TEST(SaveSetup, DefaultRecordGivesTheExactLines) {
+    printer setup;
+    EXPECT_EQ(setup_file_text(setup),
+              "Printer=BookMaker\nGraphics=^[1\nText=^[]\nDoubleside=^[i@\nSingleside=^[ia\n"
+              "Dots=126\nLines=126\n");
+    setup.printer_name.reset();
+    setup.double_side_code.reset();
+    setup.single_side_code.reset();
+    setup.page_width = 65530;
+    EXPECT_EQ(setup_file_text(setup), "Graphics=^[1\nText=^[]\nDots=-6\nLines=126\n");
+}
+
+TEST(SaveSetup, WrittenInTextModeAndReadBack) {
+    memory_file_system disk;
+    printer setup;
+    setup.setup_file_name = setup_file;
+    ASSERT_TRUE(write_setup_file(disk, setup));
+    EXPECT_EQ(disk.contents[setup_file],
+              "Printer=BookMaker\r\nGraphics=^[1\r\nText=^[]\r\nDoubleside=^[i@\r\n"
+              "Singleside=^[ia\r\nDots=126\r\nLines=126\r\n");
+    EXPECT_EQ(disk.contents.size(), 1u);
+    const auto again = load_setup(disk, program_file);
+    EXPECT_EQ(again->printer_name, "bookmaker");
+    EXPECT_EQ(again->graphics_code, "^[1");
+    EXPECT_EQ(again->page_width, 126);
+}
+
+TEST(SaveSetup, FailedWriteLeavesTheOldFileWhole) {
+    memory_file_system disk;
+    disk.contents[setup_file] = "Dots=60\r\n";
+    disk.write_limit = 10;
+    printer setup;
+    setup.setup_file_name = setup_file;
+    EXPECT_FALSE(write_setup_file(disk, setup));
+    EXPECT_EQ(disk.contents[setup_file], "Dots=60\r\n");
+    EXPECT_EQ(disk.contents.size(), 1u);
+}
+
+TEST(PageSize, ImagesTakeThePageLimitedToOneTo180) {
+    struct page_case {
+        uint16_t page;
+        uint8_t side;
+    };
+    const page_case cases[] = {{0, 1}, {1, 1}, {126, 126}, {180, 180}, {181, 180}, {65530, 180}};
+    for (const page_case& c : cases) {
+        SCOPED_TRACE(c.page);
+        EXPECT_EQ(image_side_for(c.page), c.side);
+    }
+}
+
+}  // namespace
+}  // namespace tg

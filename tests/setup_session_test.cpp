@@ -1,0 +1,62 @@
+// Sessions around the setup file: loading at start, saving from the Options menu.
+#include <gtest/gtest.h>
+
+#include "app/program.h"
+#include "tests/test_platform.h"
+
+namespace tg {
+namespace {
+
+constexpr const char* setup_file = "/opt/tavrel/tavrel.cfg";
+
+TEST(SetupSession, SavedDefaultsComeBackLowerCased) {
+    test_platform first{"67\x1by"};
+    run_program(first);
+    EXPECT_EQ(first.report_lines, std::vector<std::string>{"Configuration saved."});
+    EXPECT_EQ(first.disk.contents[setup_file],
+              "Printer=BookMaker\r\nGraphics=^[1\r\nText=^[]\r\nDoubleside=^[i@\r\n"
+              "Singleside=^[ia\r\nDots=126\r\nLines=126\r\n");
+    // After saving, the level-1 menu is shown.
+    EXPECT_EQ(first.screen_at_key(2).text(6, 2, 42), "* Menu Level 1. Select from the following:");
+
+    test_platform second{"56\x1by"};
+    second.disk.contents[setup_file] = first.disk.contents[setup_file];
+    run_program(second);
+    EXPECT_EQ(second.report_lines[1],
+              "The program is configured for a bookmaker braille embosser.");
+    EXPECT_EQ(second.report_lines[2], "Page size is 126 lines of 126 dots each.");
+}
+
+TEST(SetupSession, LoadedPageSizeReachesTheReport) {
+    test_platform io{"56\x1by"};
+    io.disk.contents[setup_file] = "Dots=90\r\nLINES=60\r\nprinter=\r\n";
+    run_program(io);
+    EXPECT_EQ(io.report_lines[1], "The program is configured for a  braille embosser.");
+    EXPECT_EQ(io.report_lines[2], "Page size is 60 lines of 90 dots each.");
+    EXPECT_EQ(io.report_lines[3], "The printer page is 20 lines of 45 characters each.");
+    EXPECT_EQ(io.report_lines.size(), 9u);
+}
+
+TEST(SetupSession, PageOutsideTheImageRangeIsLimitedAndSaid) {
+    test_platform io{"56\x1by"};
+    io.disk.contents[setup_file] = "Dots=200\r\nLines=abc\r\n";
+    run_program(io);
+    ASSERT_EQ(io.report_lines.size(), 10u);
+    EXPECT_EQ(io.report_lines[2], "Page size is 0 lines of 200 dots each.");
+    EXPECT_EQ(io.report_lines[9],
+              "Images can hold 1 to 180 dots each way: new images are 180 dots wide by 1 dots "
+              "high.");
+}
+
+TEST(SetupSession, FailedSaveIsReportedAndTheOldFileStays) {
+    test_platform io{"67\x1by"};
+    io.disk.contents[setup_file] = "Dots=60\r\n";
+    io.disk.write_limit = 5;
+    run_program(io);
+    EXPECT_EQ(io.report_lines, std::vector<std::string>{
+                                   "Could not save the configuration in /opt/tavrel/tavrel.cfg."});
+    EXPECT_EQ(io.disk.contents[setup_file], "Dots=60\r\n");
+}
+
+}  // namespace
+}  // namespace tg
