@@ -115,7 +115,6 @@ int terminal_platform::read_key() {
             return key_other;
         }
         if (character == 127) return 8;
-        if (character == '\n') return 13;
         const int code = cp437_for(character);
         if (code < 0) return key_other;
         return code;
