@@ -151,13 +151,7 @@ TEST(PrintImage, PrinterFailureIsReportedNotCompletion) {
 }
 
 TEST(PrintMenu, BlankImageSendsOnlyTheFormFeed) {
-    test_platform io{
-        "3"
-        "1"
-        "a"
-        "\r"
-        "\x1b"
-        "y"};
+    test_platform io{"31a\r\x1by"};
     run_program(io);
     EXPECT_EQ(io.printed, "\x0c");
     EXPECT_EQ(io.report_lines, std::vector<std::string>{"Printer output is complete."});
@@ -167,25 +161,14 @@ TEST(PrintMenu, BlankImageSendsOnlyTheFormFeed) {
 }
 
 TEST(PrintMenu, NoImageChosenSkips) {
-    test_platform io{
-        "3"
-        "1"
-        "d"
-        "\x1b"
-        "y"};
+    test_platform io{"31d\x1by"};
     run_program(io);
     EXPECT_EQ(io.report_lines, std::vector<std::string>{"Skipping image operation."});
     EXPECT_EQ(io.printer_opens, 0);
 }
 
 TEST(PrintMenu, PrinterThatCannotBeOpenedIsNamed) {
-    test_platform io{
-        "3"
-        "1"
-        "b"
-        "\r"
-        "\x1b"
-        "y"};
+    test_platform io{"31b\r\x1by"};
     io.printer_fails = true;
     run_program(io);
     EXPECT_EQ(io.report_lines, std::vector<std::string>{"Cannot open the printer test printer."});

@@ -14,12 +14,20 @@ namespace {
 
 // Level 1 "3", Print or Save "2", then the codes; ESCAPE leaves to level 1, and the program ends.
 std::string send_codes(const std::string& codes) {
-    return "3"
-           "2" +
-           codes +
-           "\x1b"
-           "\x1b"
-           "y";
+    return "32" + codes + "\x1b\x1by";
+}
+
+struct codes_sent {
+    std::string printed;
+    long undefined;
+};
+
+// First the Options keys (which end where the Options menu comes back), then the codes.
+codes_sent send_after_options(const std::string& options_keys, const std::string& codes) {
+    test_platform io{"6" + options_keys + "\x1b" + send_codes(codes)};
+    run_program(io);
+    return {io.printed, std::count(io.report_lines.begin(), io.report_lines.end(),
+                                   "Control code is not defined.")};
 }
 
 TEST(PrinterCodes, DefaultCodesSendTheseBytes) {
@@ -43,70 +51,36 @@ TEST(PrinterCodes, DefaultCodesSendTheseBytes) {
     }
 }
 
-TEST(PrinterCodes, KnownEmbosserCodesSendTheseBytes) {
-    struct embosser_case {
-        const char* typed;
+TEST(PrinterCodes, CodesSetThroughOptionsSendTheseBytes) {
+    struct options_case {
+        std::string options_keys;
+        const char* codes;
         std::string bytes;
-        int undefined;
+        long undefined;
     };
-    const std::vector<embosser_case> cases = {
-        {"Romeo", "\x1b\x31\x1b\x5d", 2},
-        {"VERSAPOINT", "\x1b\x31\x1b\x5d", 2},
-        {"Index", "\x1b\x01\x1b\x02", 2},
-        {"everest", "\x1b\x01\x1b\x02", 2},
-        {"JuLiEt", "\x1b\x31\x1b\x5d\x1b\x69\x40\x1b\x69\x61", 0},
-        {"bookmaker", "\x1b\x31\x1b\x5d\x1b\x69\x40\x1b\x69\x61", 0},
+    const std::vector<options_case> cases = {
+        // Options 1: a known embosser's name in any case; its graphics, text and side codes.
+        {"1cRomeo\rk", "2345", "\x1b\x31\x1b\x5d", 2},
+        {"1cVERSAPOINT\rk", "2345", "\x1b\x31\x1b\x5d", 2},
+        {"1cIndex\rk", "2345", "\x1b\x01\x1b\x02", 2},
+        {"1ceverest\rk", "2345", "\x1b\x01\x1b\x02", 2},
+        {"1cJuLiEt\rk", "2345", "\x1b\x31\x1b\x5d\x1b\x69\x40\x1b\x69\x61", 0},
+        {"1cbookmaker\rk", "2345", "\x1b\x31\x1b\x5d\x1b\x69\x40\x1b\x69\x61", 0},
+        // Options 3: the graphics code as typed. A line feed reaches the device as CR LF.
+        {"3c^J\rk", "2", "\r\n", 0},
+        {"3c^j\rk", "2", "\r\n", 0},
+        {"3c^^\rk", "2", "\x1e", 0},
+        {"3cAB^\rk", "2", "AB", 0},
+        {"3c^1\rk", "2", "", 0},
+        {"3c\rk", "2", "", 1},
+        // The form feed code cannot be changed.
+        {"1cIndex\rk", "1", "\x0c", 0},
     };
-    for (const embosser_case& c : cases) {
-        SCOPED_TRACE(c.typed);
-        // Options "1", change the name, keep it, leave Options; then send codes 2 to 5.
-        test_platform io{std::string("6"
-                                     "1"
-                                     "c") +
-                         c.typed +
-                         "\r"
-                         "k"
-                         "\x1b" +
-                         "3"
-                         "2"
-                         "2345" +
-                         "\x1b"
-                         "\x1b"
-                         "y"};
-        run_program(io);
-        EXPECT_EQ(io.printed, c.bytes);
-        EXPECT_EQ(std::count(io.report_lines.begin(), io.report_lines.end(),
-                             "Control code is not defined."),
-                  c.undefined);
-    }
-}
-
-TEST(PrinterCodes, EditedCodesSendTheirBytes) {
-    struct edited_case {
-        const char* typed;
-        std::string bytes;
-        int undefined;
-    };
-    const std::vector<edited_case> cases = {
-        {"^J", "\r\n", 0},  // a line feed reaches the device as CR LF
-        {"^j", "\r\n", 0}, {"^^", "\x1e", 0}, {"AB^", "AB", 0}, {"^1", "", 0}, {"", "", 1},
-    };
-    for (const edited_case& c : cases) {
-        SCOPED_TRACE(c.typed);
-        // Options "3" (graphics code), change, keep, leave; then send the graphics code.
-        test_platform io{std::string("6"
-                                     "3"
-                                     "c") +
-                         c.typed +
-                         "\r"
-                         "k"
-                         "\x1b" +
-                         send_codes("2")};
-        run_program(io);
-        EXPECT_EQ(io.printed, c.bytes);
-        EXPECT_EQ(std::count(io.report_lines.begin(), io.report_lines.end(),
-                             "Control code is not defined."),
-                  c.undefined);
+    for (const options_case& c : cases) {
+        SCOPED_TRACE(c.options_keys);
+        const codes_sent sent = send_after_options(c.options_keys, c.codes);
+        EXPECT_EQ(sent.printed, c.bytes);
+        EXPECT_EQ(sent.undefined, c.undefined);
     }
 }
 

@@ -15,27 +15,14 @@ const char* const setup_file = "/opt/tavrel/tavrel.cfg";
 
 // The keys given, then "7" to save (which leaves Options), and the end of the program.
 std::string then_save(const std::string& keys) {
-    return keys +
-           "7"
-           "\x1b"
-           "y";
+    return keys + "7\x1by";
 }
 
 using lines = std::vector<std::string>;
 
 TEST(EditName, IndexFillsItsRowAndIsSavedAsTyped) {
     // Name it, keep it, save (which leaves Options), then the setup report of Statistics.
-    test_platform io{
-        "6"
-        "1"
-        "c"
-        "Index\r"
-        "k"
-        "7"
-        "5"
-        "6"
-        "\x1b"
-        "y"};
+    test_platform io{"61cIndex\rk756\x1by"};
     run_program(io);
     EXPECT_EQ(io.screen_at_key(2).text(25, 2, 32), "Change or Keep the name? (C/K): ");
     EXPECT_EQ(io.screen_at_key(3).text(25, 2, 14), "Printer name: ");
@@ -59,57 +46,28 @@ TEST(EditName, KnownNamesReplaceTheRowAndOtherNamesKeepIt) {
         std::string saved;
     };
     const std::vector<name_case> cases = {
-        {"BookMaker after Index restores its row",
-         "c"
-         "Index\r"
-         "c"
-         "bOOKMAKER\r"
-         "k",
+        {"BookMaker after Index restores its row", "cIndex\rcbOOKMAKER\rk",
          "Printer=bOOKMAKER\r\nGraphics=^[1\r\nText=^[]\r\nDoubleside=^[i@\r\n"
          "Singleside=^[ia\r\nDots=126\r\nLines=126\r\n"},
-        {"an unknown name keeps Index's row",
-         "c"
-         "Index\r"
-         "c"
-         "Brailler 9\r"
-         "K",
+        {"an unknown name keeps Index's row", "cIndex\rcBrailler 9\rK",
          "Printer=Brailler 9\r\nGraphics=^[^a\r\nText=^[^b\r\nDots=108\r\nLines=108\r\n"},
-        {"a known name inside a longer one is not known",
-         "C"
-         "romeo 2\r"
-         "\x1b",
+        {"a known name inside a longer one is not known", "Cromeo 2\r\x1b",
          "Printer=romeo 2\r\nGraphics=^[1\r\nText=^[]\r\nDoubleside=^[i@\r\n"
          "Singleside=^[ia\r\nDots=126\r\nLines=126\r\n"},
-        {"an empty name is none",
-         "c"
-         "\r"
-         "q",
+        {"an empty name is none", "c\rq",
          "Graphics=^[1\r\nText=^[]\r\nDoubleside=^[i@\r\nSingleside=^[ia\r\nDots=126\r\n"
          "Lines=126\r\n"},
     };
     for (const name_case& c : cases) {
         SCOPED_TRACE(c.what);
-        test_platform io{
-            then_save("6"
-                      "1" +
-                      c.keys)};
+        test_platform io{then_save("61" + c.keys)};
         run_program(io);
         EXPECT_EQ(io.disk.contents[setup_file], c.saved);
     }
 }
 
 TEST(EditName, EmptyNameIsShownAsNoNameAndGeneric) {
-    test_platform io{
-        "6"
-        "1"
-        "c"
-        "\r"
-        "k"
-        "\x1b"
-        "5"
-        "6"
-        "\x1b"
-        "y"};
+    test_platform io{std::string("61c\rk\x1b") + "56\x1by"};
     run_program(io);
     EXPECT_EQ(io.report_lines[1], "The printer has no name.");
     EXPECT_EQ(io.report_from("The Tavrel Setup file name is: /opt/tavrel/tavrel.cfg")[1],
@@ -117,15 +75,7 @@ TEST(EditName, EmptyNameIsShownAsNoNameAndGeneric) {
 }
 
 TEST(EditName, OtherKeysShowTheNameAgainAndOptionsComeBack) {
-    test_platform io{
-        "6"
-        "1"
-        "z"
-        " "
-        "k"
-        "\x1b"
-        "\x1b"
-        "y"};
+    test_platform io{"61z k\x1b\x1by"};
     run_program(io);
     EXPECT_EQ(io.report_lines, (lines{"Name of printer: BookMaker", "Name of printer: BookMaker",
                                       "Name of printer: BookMaker"}));
@@ -147,9 +97,7 @@ TEST(EditPageSize, WidthAndHeightDialogues) {
     const std::vector<page_case> cases = {
         {"a width of 100 from the file is asked for at once",
          "Dots=100\r\n",
-         "102\r"
-         "k"
-         "k",
+         "102\rkk",
          {"Page is 100 dots wide.", "Please enter an exact multiple of 6.",
           "Page is 102 dots wide.", "Page is 126 dots high."},
          "Page width in dots: ",
@@ -162,18 +110,13 @@ TEST(EditPageSize, WidthAndHeightDialogues) {
          "Dots=126\r\nLines=126\r\n"},
         {"ESCAPE at the width leaves too; other keys ask again",
          "",
-         "x"
-         "\x1b",
+         "x\x1b",
          {"Page is 126 dots wide.", "Page is 126 dots wide."},
          "Change or Keep the width? (C/K): ",
          "Dots=126\r\nLines=126\r\n"},
         {"a negative width is not a multiple of 6",
          "",
-         "c"
-         "-6\r"
-         "96\r"
-         "K"
-         "\x1b",
+         "c-6\r96\rK\x1b",
          {"Page is 126 dots wide.", "Page is 65530 dots wide.",
           "Please enter an exact multiple of 6.", "Page is 96 dots wide.",
           "Page is 126 dots high."},
@@ -181,13 +124,7 @@ TEST(EditPageSize, WidthAndHeightDialogues) {
          "Dots=96\r\nLines=126\r\n"},
         {"0 and sizes above 180 are asked again",
          "",
-         "c"
-         "0\r"
-         "186\r"
-         "abc\r"
-         "180\r"
-         "k"
-         "q",
+         "c0\r186\rabc\r180\rkq",
          {"Page is 126 dots wide.", "Page is 0 dots wide.",
           "Please enter a multiple of 6 from 6 to 180.", "Page is 186 dots wide.",
           "Please enter a multiple of 6 from 6 to 180.", "Page is 0 dots wide.",
@@ -197,21 +134,14 @@ TEST(EditPageSize, WidthAndHeightDialogues) {
          "Dots=180\r\nLines=126\r\n"},
         {"the height is changed and kept",
          "",
-         "k"
-         "C"
-         "90\r"
-         "c"
-         "60\r"
-         "k",
+         "kC90\rc60\rk",
          {"Page is 126 dots wide.", "Page is 126 dots high.", "Page is 90 dots high.",
           "Page is 60 dots high."},
          "Change or Keep the width? (C/K): ",
          "Dots=126\r\nLines=60\r\n"},
         {"a height out of range from the file is asked for once the width is kept",
          "Lines=0\r\n",
-         "k"
-         "12\r"
-         "q",
+         "k12\rq",
          {"Page is 126 dots wide.", "Page is 0 dots high.",
           "Please enter a multiple of 6 from 6 to 180.", "Page is 12 dots high."},
          "Change or Keep the width? (C/K): ",
@@ -219,10 +149,7 @@ TEST(EditPageSize, WidthAndHeightDialogues) {
     };
     for (const page_case& c : cases) {
         SCOPED_TRACE(c.what);
-        test_platform io{
-            then_save("6"
-                      "2" +
-                      c.keys)};
+        test_platform io{then_save("62" + c.keys)};
         if (!c.setup_file_text.empty()) io.disk.contents[setup_file] = c.setup_file_text;
         run_program(io);
         EXPECT_EQ(io.report_lines, [&] {
@@ -270,13 +197,7 @@ TEST(EditCode, EachCodeIsShownChangedAndMadeNone) {
     for (const code_case& c : cases) {
         SCOPED_TRACE(c.item);
         // Change to ^[x, change to nothing, then an unknown key shows the code again, then K.
-        test_platform io{then_save(std::string("6") + c.item +
-                                   "c"
-                                   "^[x\r"
-                                   "C"
-                                   "\r"
-                                   "?"
-                                   "k")};
+        test_platform io{then_save(std::string("6") + c.item + "c^[x\rC\r?k")};
         run_program(io);
         lines expected = c.report;
         expected.push_back(c.report.back());
