@@ -2,16 +2,28 @@
 #include <array>
 
 #include "app/menu.h"
+#include "embosser/print_image.h"
+#include "screen/prompt_line.h"
 
 namespace tg {
 namespace {
+
+void print_chosen_image(program& state) {
+    dialogue ui = state.ui();
+    tavrel* image = ask_image(ui);
+    if (image == nullptr) {
+        ui.say("Skipping image operation.");
+        return;
+    }
+    print_image(ui, *image, *state.setup);
+}
 
 void printer_codes(program& state) {
     repeat_menu(state, printer_codes_menu_step);
 }
 
 constexpr std::array<menu_item, 5> output_items{{
-    {"1", " 1. Send a Tavrel Image to the printer (BW).", not_available, false},
+    {"1", " 1. Send a Tavrel Image to the printer (BW).", print_chosen_image, false},
     {"2", " 2. Send control codes to the printer.", printer_codes, false},
     {"3", " 3. Save an image in a Tavrel Image TAV file.", not_available, false},
     {"4", " 4. Save an image in a Velbrak Graphics VBG file (BW).", not_available, false},

@@ -2,16 +2,23 @@
 #include <array>
 
 #include "app/menu.h"
+#include "embosser/printer_commands.h"
 
 namespace tg {
 namespace {
 
+template <int key>
+void send_code(program& state) {
+    dialogue ui = state.ui();
+    send_control_code(ui, *state.setup, key);
+}
+
 constexpr std::array<menu_item, 5> printer_codes_items{{
-    {"1", " 1. FormFeed.", not_available, true},
-    {"2", " 2. Set graphics mode.", not_available, true},
-    {"3", " 3. Set text mode.", not_available, true},
-    {"4", " 4. Set double side mode.", not_available, true},
-    {"5", " 5. Set single side mode.", not_available, true},
+    {"1", " 1. FormFeed.", send_code<1>, true},
+    {"2", " 2. Set graphics mode.", send_code<2>, true},
+    {"3", " 3. Set text mode.", send_code<3>, true},
+    {"4", " 4. Set double side mode.", send_code<4>, true},
+    {"5", " 5. Set single side mode.", send_code<5>, true},
 }};
 
 }  // namespace

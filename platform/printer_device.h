@@ -13,7 +13,8 @@ constexpr const char* default_printer_device = "/dev/usb/lp0";
 
 // The device as the user set it (the setting's text, or the default when it is unset or empty).
 std::string printer_device_name(const char* setting);
-// Opened in text mode for one command or job; null when it cannot be opened.
+// Opened in text mode for one command or job; null when it cannot be opened. A command's own
+// output is discarded, and close() fails unless the command ended with status 0.
 std::unique_ptr<output_file> open_printer_device(const char* setting);
 
 }  // namespace tg

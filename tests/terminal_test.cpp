@@ -31,10 +31,11 @@ public:
         return std::system(("tmux -L " + socket + " " + arguments + " >/dev/null 2>&1").c_str());
     }
 
-    void start(int columns, int rows) {
+    // The environment is put before the program as NAME=value words (no single quotes).
+    void start(int columns, int rows, const std::string& environment = "") {
         const std::string status = (directory / "status").string();
-        const std::string command = "cd " + directory.string() + " && " + TAVREL_PROGRAM +
-                                    "; echo $? > " + status + "; sleep 60";
+        const std::string command = "cd " + directory.string() + " && " + environment + " " +
+                                    TAVREL_PROGRAM + "; echo $? > " + status + "; sleep 60";
         tmux("new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " '" +
              command + "'");
     }
@@ -68,6 +69,8 @@ public:
     }
 
     void keys(const std::string& keys) const { tmux("send-keys " + keys); }
+
+    std::string path(const std::string& name) const { return (directory / name).string(); }
 
 private:
     std::string socket;
@@ -110,6 +113,52 @@ TEST(Terminal, TooSmallATerminalIsRefusedWithAMessage) {
     session.start(70, 20);
     EXPECT_EQ(session.exit_status(), "1");
     EXPECT_TRUE(session.shows("needs a terminal of at least 80 x 25"));
+}
+
+std::string file_bytes(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+TEST(Terminal, TavrelPrinterNamesAFileOrACommand) {
+    if (!terminal_session::available()) GTEST_SKIP() << "tmux is not installed; skipped";
+    for (const bool piped : {false, true}) {
+        SCOPED_TRACE(piped ? "command" : "file");
+        terminal_session session;
+        const std::string output = session.path("printed");
+        session.start(80, 25,
+                      piped ? "TAVREL_PRINTER=\"|echo job queued; cat >> " + output + "\""
+                            : "TAVREL_PRINTER=" + output);
+        ASSERT_TRUE(session.shows("Enter your selection:"));
+        session.keys("3 2 2");
+        ASSERT_TRUE(session.shows("* Menu Level 3. Select from:"));
+        session.keys("Escape");
+        ASSERT_TRUE(session.shows("* Menu Level 1. Select from the following:"));
+        session.keys("3 1 a");
+        ASSERT_TRUE(session.shows("Press ENTER when ready, ESCAPE to cancel."));
+        session.keys("Enter");
+        ASSERT_TRUE(session.shows("Printer output is complete."));
+        // The graphics code, then a blank image: only its form feed.
+        EXPECT_EQ(file_bytes(output), "\x1b\x31\x0c");
+        // What a command writes itself does not reach the screen.
+        EXPECT_EQ(session.pane().find("job queued"), std::string::npos);
+        session.keys("Escape y");
+        EXPECT_EQ(session.exit_status(), "0");
+    }
+}
+
+TEST(Terminal, PrinterThatCannotBeOpenedIsNamed) {
+    if (!terminal_session::available()) GTEST_SKIP() << "tmux is not installed; skipped";
+    terminal_session session;
+    const std::string device = session.path("missing/printer");
+    session.start(80, 25, "TAVREL_PRINTER=" + device);
+    ASSERT_TRUE(session.shows("Enter your selection:"));
+    session.keys("3 2 1");
+    EXPECT_TRUE(session.shows("Cannot open the printer " + device + "."));
+    session.keys("Escape Escape y");
+    EXPECT_EQ(session.exit_status(), "0");
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ constexpr std::size_t overrun_limit = 200;
 
 class captured_printer : public output_file {
 public:
-    captured_printer(std::string& bytes, long limit) : bytes(bytes), limit(limit) {}
+    captured_printer(std::string& bytes, std::vector<std::size_t>& flushes, long limit)
+        : bytes(bytes), flushes(flushes), limit(limit) {}
     bool put(uint8_t byte) override {
         if (failed || (limit >= 0 && static_cast<long>(bytes.size()) >= limit)) {
             failed = true;
@@ -26,11 +27,15 @@ public:
         bytes.push_back(static_cast<char>(byte));
         return true;
     }
-    bool flush() override { return !failed; }
+    bool flush() override {
+        if (!failed) flushes.push_back(bytes.size());
+        return !failed;
+    }
     bool close() override { return !failed; }
 
 private:
     std::string& bytes;
+    std::vector<std::size_t>& flushes;
     long limit;
     bool failed = false;
 };
@@ -72,7 +77,7 @@ void test_platform::line_written(const std::string& panel_title, const std::stri
 std::unique_ptr<output_file> test_platform::open_printer() {
     ++printer_opens;
     if (printer_fails) return nullptr;
-    return text_output(std::make_unique<captured_printer>(printed, printer_limit));
+    return text_output(std::make_unique<captured_printer>(printed, printer_flushes, printer_limit));
 }
 
 const screen_copy& test_platform::screen_at_key(std::size_t n) const {

@@ -30,6 +30,8 @@ public:
     // What the test reads back.
     std::string printed;
     int printer_opens = 0;
+    // How many bytes had been printed at each flush of the printer.
+    std::vector<std::size_t> printer_flushes;
     std::vector<std::string> report_lines;
     std::vector<std::string> menu_lines;
 

@@ -1,0 +1,45 @@
+// The print command: refusal, ready question, the cell lines and the closing form feed.
+#include "embosser/print_image.h"
+
+#include <string>
+
+#include "embosser/control_codes.h"
+#include "embosser/printer_commands.h"
+#include "files/braille_cell.h"
+#include "screen/prompt_line.h"
+
+namespace tg {
+
+void print_image(dialogue& ui, tavrel& image, const printer& setup) {
+    if (max_dot(image) >= 2) {
+        ui.say("Cannot print this gray scale image directly.");
+        ui.say("Make a black and white copy and try again.");
+        return;
+    }
+    for (;;) {
+        const uint8_t key = ask_key(ui, "Press ENTER when ready, ESCAPE to cancel.");
+        if (key == key_escape) return;
+        if (key == key_enter) break;
+    }
+    // One opening for the whole job, form feed included: a print queue gets it as one job.
+    auto out = ui.io.open_printer();
+    if (!out) {
+        say_printer_not_opened(ui);
+        return;
+    }
+    bool written = true;
+    braille_cell_lines(image, [&](const std::string& line) {
+        // After a failure the remaining lines are dropped.
+        if (!written) return;
+        // Each line reaches the device before the next one is built.
+        written = out->write(line + "\n") && out->flush();
+    });
+    if (written) written = out->write(control_code_bytes(setup.form_feed_code));
+    if (!out->close() || !written) {
+        say_printer_not_written(ui);
+        return;
+    }
+    ui.say("Printer output is complete.");
+}
+
+}  // namespace tg

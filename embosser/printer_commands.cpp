@@ -1,0 +1,61 @@
+// The control-code command of the Printer codes menu.
+#include "embosser/printer_commands.h"
+
+#include <optional>
+#include <string>
+
+#include "base/format_text.h"
+#include "embosser/control_codes.h"
+
+namespace tg {
+namespace {
+
+constexpr int form_feed_key = 1;
+constexpr int single_side_key = 5;
+
+std::optional<std::string> code_for_key(const printer& setup, int key) {
+    switch (key) {
+        case form_feed_key:
+            return setup.form_feed_code;
+        case 2:
+            return setup.graphics_code;
+        case 3:
+            return setup.text_code;
+        case 4:
+            return setup.double_side_code;
+        default:
+            return setup.single_side_code;
+    }
+}
+
+}  // namespace
+
+void send_control_code(dialogue& ui, const printer& setup, int key) {
+    if (key < form_feed_key || key > single_side_key) return;
+    const std::optional<std::string> code = code_for_key(setup, key);
+    if (!code || code->empty()) {
+        ui.say("Control code is not defined.");
+        return;
+    }
+    const std::string bytes = control_code_bytes(*code);
+    // A code such as "^1" sends nothing: the device is not troubled for it (a print queue
+    // would get an empty job).
+    if (bytes.empty()) return;
+    auto out = ui.io.open_printer();
+    if (!out) {
+        say_printer_not_opened(ui);
+        return;
+    }
+    const bool written = out->write(bytes);
+    if (!out->close() || !written) say_printer_not_written(ui);
+}
+
+void say_printer_not_opened(dialogue& ui) {
+    ui.say(format_text("Cannot open the printer %s.", ui.io.printer_name().c_str()));
+}
+
+void say_printer_not_written(dialogue& ui) {
+    ui.say(format_text("Cannot write to the printer %s.", ui.io.printer_name().c_str()));
+}
+
+}  // namespace tg
