@@ -2,18 +2,25 @@
 #include <array>
 
 #include "app/menu.h"
+#include "image/clear_fill_command.h"
 
 namespace tg {
 namespace {
 
+template <uint8_t key>
+void clear_fill(program& state) {
+    dialogue ui = state.ui();
+    clear_fill_command(ui, key);
+}
+
 constexpr std::array<menu_item, 7> clear_fill_items{{
-    {"1", " 1. Initialize a Tavrel Image.", not_available, false},
-    {"2", " 2. Clear vertical columns of an image.", not_available, false},
-    {"3", " 3. Clear horizontal rows of an image.", not_available, false},
-    {"4", " 4. Clear a rectangular part of an image.", not_available, false},
-    {"5", " 5. Fill vertical columns of an image.", not_available, false},
-    {"6", " 6. Fill horizontal rows of an image.", not_available, false},
-    {"7", " 7. Fill a rectangular part of an image.", not_available, false},
+    {"1", " 1. Initialize a Tavrel Image.", clear_fill<'1'>, false},
+    {"2", " 2. Clear vertical columns of an image.", clear_fill<'2'>, false},
+    {"3", " 3. Clear horizontal rows of an image.", clear_fill<'3'>, false},
+    {"4", " 4. Clear a rectangular part of an image.", clear_fill<'4'>, false},
+    {"5", " 5. Fill vertical columns of an image.", clear_fill<'5'>, false},
+    {"6", " 6. Fill horizontal rows of an image.", clear_fill<'6'>, false},
+    {"7", " 7. Fill a rectangular part of an image.", clear_fill<'7'>, false},
 }};
 
 }  // namespace

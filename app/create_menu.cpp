@@ -2,6 +2,7 @@
 #include <array>
 
 #include "app/menu.h"
+#include "files/image_file_command.h"
 
 namespace tg {
 namespace {
@@ -12,13 +13,18 @@ void clear_or_fill(program& state) {
 void copy_or_combine(program& state) {
     repeat_menu(state, copy_combine_menu_step);
 }
+template <image_file_kind kind>
+void get_file(program& state) {
+    dialogue ui = state.ui();
+    get_image_file(ui, kind, *state.setup);
+}
 
 constexpr std::array<menu_item, 7> create_items{{
     {"1", " 1. Clear or Fill an area of a Tavrel Image.", clear_or_fill, false},
     {"2", " 2. Copy or combine two Tavrel Images.", copy_or_combine, false},
-    {"3", " 3. Get a Tavrel Image TAV file.", not_available, false},
-    {"4", " 4. Get a Velbrak Graphics VBG file.", not_available, false},
-    {"5", " 5. Get a Sorvan DOT file.", not_available, false},
+    {"3", " 3. Get a Tavrel Image TAV file.", get_file<image_file_kind::tav>, false},
+    {"4", " 4. Get a Velbrak Graphics VBG file.", get_file<image_file_kind::vbg>, false},
+    {"5", " 5. Get a Sorvan DOT file.", get_file<image_file_kind::dot>, false},
     {"6", " 6. Get a WordPerfect ClipArt WPG file.", not_available, false},
     {"7", " 7. Get a scanner Image TIFF file.", not_available, false},
 }};

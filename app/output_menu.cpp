@@ -3,6 +3,7 @@
 
 #include "app/menu.h"
 #include "embosser/print_image.h"
+#include "files/image_file_command.h"
 #include "screen/prompt_line.h"
 
 namespace tg {
@@ -21,13 +22,19 @@ void print_chosen_image(program& state) {
 void printer_codes(program& state) {
     repeat_menu(state, printer_codes_menu_step);
 }
+template <image_file_kind kind>
+void save_file(program& state) {
+    dialogue ui = state.ui();
+    save_image_file(ui, kind);
+}
 
 constexpr std::array<menu_item, 5> output_items{{
     {"1", " 1. Send a Tavrel Image to the printer (BW).", print_chosen_image, false},
     {"2", " 2. Send control codes to the printer.", printer_codes, false},
-    {"3", " 3. Save an image in a Tavrel Image TAV file.", not_available, false},
-    {"4", " 4. Save an image in a Velbrak Graphics VBG file (BW).", not_available, false},
-    {"5", " 5. Save an image in a Sorvan DOT file (BW).", not_available, false},
+    {"3", " 3. Save an image in a Tavrel Image TAV file.", save_file<image_file_kind::tav>, false},
+    {"4", " 4. Save an image in a Velbrak Graphics VBG file (BW).", save_file<image_file_kind::vbg>,
+     false},
+    {"5", " 5. Save an image in a Sorvan DOT file (BW).", save_file<image_file_kind::dot>, false},
 }};
 
 }  // namespace

@@ -43,4 +43,11 @@ bool safe_output::commit() {
     return ok;
 }
 
+bool write_whole_file(file_system& files, const std::string& name, file_mode mode,
+                      const std::string& bytes) {
+    safe_output out(files, name, mode);
+    if (out.file() == nullptr || !out.file()->write(bytes)) return false;
+    return out.commit();
+}
+
 }  // namespace tg

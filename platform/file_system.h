@@ -75,4 +75,9 @@ private:
     bool done = false;
 };
 
+// Writes the bytes whole through a safe_output; false when the file could not be created or
+// written, and then an old file of that name is left as it was.
+bool write_whole_file(file_system& files, const std::string& name, file_mode mode,
+                      const std::string& bytes);
+
 }  // namespace tg

@@ -1,0 +1,139 @@
+// The file input and output commands.
+#include "files/image_file_command.h"
+
+#include "base/format_text.h"
+#include "files/dot_file.h"
+#include "files/tav_file.h"
+#include "files/vbg_file.h"
+#include "screen/file_picker.h"
+#include "screen/prompt_line.h"
+
+namespace tg {
+namespace {
+
+constexpr int automatic_name_count = 99;
+
+const char* extension_of(image_file_kind kind) {
+    switch (kind) {
+        case image_file_kind::tav:
+            return "tav";
+        case image_file_kind::vbg:
+            return "vbg";
+        case image_file_kind::dot:
+            return "dot";
+    }
+    return "";
+}
+
+bool write_image(file_system& files, tavrel& image, image_file_kind kind, const std::string& name) {
+    switch (kind) {
+        case image_file_kind::tav:
+            return write_tav(files, image, name);
+        case image_file_kind::vbg:
+            return write_vbg(files, image, name);
+        case image_file_kind::dot:
+            return write_dot(files, image, name);
+    }
+    return false;
+}
+
+void read_image(dialogue& ui, tavrel& image, image_file_kind kind, input_file& in,
+                const printer& setup) {
+    switch (kind) {
+        case image_file_kind::tav:
+            read_tav(image, in, [&ui](const std::string& line) { ui.say(line); });
+            return;
+        case image_file_kind::vbg:
+            read_vbg(image, in, setup);
+            return;
+        case image_file_kind::dot:
+            read_dot(image, in, setup);
+            return;
+    }
+}
+
+}  // namespace
+
+void input_image_file(dialogue& ui, tavrel& image, image_file_kind kind, const printer& setup) {
+    std::string name = ask_line(ui, "File name: ");
+    pick_file_name(ui, name);
+    if (!names_a_file(name)) {
+        ui.say("Skipping file input.");
+        return;
+    }
+    // TAV files are bytes; VBG and DOT files are DOS text.
+    const file_mode mode = kind == image_file_kind::tav ? file_mode::raw : file_mode::text;
+    std::unique_ptr<input_file> in = ui.io.files().open_read(name, mode);
+    if (!in) {
+        ui.say("File not found.");
+        return;
+    }
+    read_image(ui, image, kind, *in, setup);
+    in.reset();
+    ui.say("Input complete.");
+}
+
+void output_image_file(dialogue& ui, tavrel& image, image_file_kind kind) {
+    if (kind != image_file_kind::tav && max_dot(image) > 1) {
+        ui.say("Cannot convert this gray scale image directly.");
+        ui.say("Make a black and white copy and try again.");
+        return;
+    }
+    const uint8_t answer = ask_yes_no(ui, "Generate an automatic file name? (Y/N): ");
+    if (answer == key_escape) return;
+    std::string name;
+    if (answer == 'y' || answer == 'Y') {
+        name = automatic_file_name(ui, kind);
+        if (name.empty()) {
+            const char* extension = extension_of(kind);
+            ui.say(
+                format_text("No automatic file name is free: tavrel01.%s to tavrel99.%s are "
+                            "all taken.",
+                            extension, extension));
+            return;
+        }
+    } else {
+        // Used as typed: no extension is added, and an old file of that name is replaced.
+        name = ask_line(ui, "File name: ");
+        if (!names_a_file(name)) {
+            ui.say("Skipping file output.");
+            return;
+        }
+    }
+    if (!write_image(ui.io.files(), image, kind, name)) {
+        ui.say(format_text("Could not save the image in %s.", name.c_str()));
+        return;
+    }
+    ui.say("File output complete.");
+}
+
+std::string automatic_file_name(dialogue& ui, image_file_kind kind) {
+    for (int n = 1; n <= automatic_name_count; ++n) {
+        const std::string name = format_text("tavrel%02d.%s", n, extension_of(kind));
+        if (!ui.io.files().open_read(name, file_mode::raw)) {
+            ui.say(format_text("Filename is %s", name.c_str()));
+            return name;
+        }
+    }
+    return "";
+}
+
+void get_image_file(dialogue& ui, image_file_kind kind, const printer& setup) {
+    tavrel* image = ask_image(ui);
+    if (image == nullptr) {
+        ui.say("Skipping file input.");
+        return;
+    }
+    input_image_file(ui, *image, kind, setup);
+}
+
+void save_image_file(dialogue& ui, image_file_kind kind) {
+    tavrel* image = ask_image(ui);
+    if (image == nullptr) {
+        ui.say("Skipping file output.");
+        return;
+    }
+    output_image_file(ui, *image, kind);
+}
+
+}  // namespace tg

@@ -1,0 +1,75 @@
+// Writing and reading TAV files.
+#include "files/tav_file.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tg {
+
+std::string tav_bytes(tavrel& image) {
+    std::string bytes = "TAV";
+    bytes.push_back(static_cast<char>(tav_version));
+    bytes.push_back(static_cast<char>(image.width));
+    bytes.push_back(static_cast<char>(image.height));
+    scan_margins(image);
+    // A blank image has margins that meet or cross: no block at all.
+    const int columns = std::max(0, image.width - image.margin_left - image.margin_right);
+    const int rows = std::max(0, image.height - image.margin_top - image.margin_bottom);
+    bytes.push_back(static_cast<char>(columns));
+    bytes.push_back(static_cast<char>(rows));
+    bytes.push_back(static_cast<char>(image.margin_left));
+    bytes.push_back(static_cast<char>(image.margin_top));
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const uint16_t dot = get_dot(image, static_cast<int16_t>(image.margin_left + c),
+                                         static_cast<int16_t>(image.margin_top + r));
+            bytes.push_back(static_cast<char>(static_cast<uint8_t>(dot)));
+        }
+    }
+    return bytes;
+}
+
+bool write_tav(file_system& files, tavrel& image, const std::string& name) {
+    return write_whole_file(files, name, file_mode::raw, tav_bytes(image));
+}
+
+void read_tav(tavrel& image, input_file& in, const message_sink& say) {
+    // The end of the stream counts as reached once a read has found nothing more.
+    bool ended = false;
+    const auto next = [&in, &ended]() -> int {
+        const int byte = in.get();
+        if (byte == end_of_file) ended = true;
+        return byte;
+    };
+    std::array<int, tav_header_size> header{};
+    for (int& field : header) field = next();
+    const int width = header[4];
+    const int height = header[5];
+    // A size outside 1 to 180 was never written by this program and has no place in a dot
+    // image: such a file is refused like one of another kind.
+    if (ended || header[0] != 'T' || header[1] != 'A' || header[2] != 'V' || width < 1 ||
+        width > max_side || height < 1 || height > max_side) {
+        say("Sorry, this file is not a Tavrel image file.");
+        return;
+    }
+    image.width = static_cast<uint8_t>(width);
+    image.height = static_cast<uint8_t>(height);
+    clear_dots(image);
+    if (header[3] != tav_version) say("Difference found in Tavrel version number.");
+    const int columns = header[6];
+    const int rows = header[7];
+    const int first_column = header[8];
+    const int first_row = header[9];
+    // Past the end every remaining position of the block is still visited and keeps its 0.
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const int byte = next();
+            if (byte == end_of_file) continue;
+            set_dot(image, static_cast<int16_t>(first_column + c),
+                    static_cast<int16_t>(first_row + r), static_cast<int16_t>(byte));
+        }
+    }
+    if (ended) say("Unexpected end of file.");
+}
+
+}  // namespace tg

@@ -1,0 +1,30 @@
+// The program's own image file: "TAV", the version, the image size, then one byte per dot of
+// the smallest block that holds every non-zero dot, with the block's size and position.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "image/tavrel.h"
+#include "platform/file_system.h"
+
+namespace tg {
+
+// Format version 1.0, stored times ten.
+constexpr uint8_t tav_version = 10;
+constexpr std::size_t tav_header_size = 10;
+
+// Where a reader's messages go, one line each.
+using message_sink = std::function<void(const std::string&)>;
+
+// Runs scan_margins and gives the file's bytes: the header, then the low 8 bits of each dot of
+// the content box, row by row.
+std::string tav_bytes(tavrel& image);
+// Writes the file whole or not at all; false when it could not be created or written.
+bool write_tav(file_system& files, tavrel& image, const std::string& name);
+// Reads a TAV file from a stream opened as raw bytes. A file that is not a TAV file, or whose
+// width or height lies outside 1 to 180, is refused and the image is left as it was.
+void read_tav(tavrel& image, input_file& in, const message_sink& say);
+
+}  // namespace tg

@@ -1,0 +1,29 @@
+// Writing and reading VBG files through the braille cell code.
+#include "files/vbg_file.h"
+
+#include "files/braille_cell.h"
+#include "files/text_cells.h"
+
+namespace tg {
+
+std::string vbg_text(tavrel& image) {
+    std::string text;
+    braille_cell_lines(image, [&text](const std::string& line) {
+        text += line;
+        text += '\n';
+    });
+    return text;
+}
+
+bool write_vbg(file_system& files, tavrel& image, const std::string& name) {
+    return write_whole_file(files, name, file_mode::text, vbg_text(image));
+}
+
+void read_vbg(tavrel& image, input_file& in, const printer& setup) {
+    size_to_page(image, setup);
+    clear_dots(image);
+    // A character that is not in the table changes nothing but still takes its place.
+    read_text_cells(image, in, 2, 3, braille_cell_put);
+}
+
+}  // namespace tg
