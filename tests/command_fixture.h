@@ -1,0 +1,40 @@
+// One command run on its own on the test platform: a Report Panel, four images of the
+// default page size and the dialogue over them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "screen/dialogue.h"
+#include "screen/winframe.h"
+#include "tests/test_platform.h"
+
+namespace tg {
+
+struct command_fixture {
+    explicit command_fixture(const std::string& keys)
+        : io(keys), report(io, 2, 14, 79, 23, "Report Panel"), records(4) {
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            records[i].width = 126;
+            records[i].height = 126;
+            slots[i] = &records[i];
+        }
+    }
+
+    test_platform io;
+    winframe report;
+    // On the heap: four full dot grids.
+    std::vector<tavrel> records;
+    slot_table slots{};
+    dialogue ui{io, report, slots};
+
+    tavrel& image_a() { return records[slot_a]; }
+    // The prompt line as it stood when key n was read, without the blanks at its end.
+    std::string prompt_at_key(std::size_t n) const {
+        const std::string line = io.screen_at_key(n).row_text(25);
+        const std::size_t last = line.find_last_not_of(' ');
+        return last == std::string::npos ? std::string() : line.substr(0, last + 1);
+    }
+};
+
+}  // namespace tg
