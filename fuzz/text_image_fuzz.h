@@ -1,0 +1,50 @@
+// The check shared by the VBG and DOT targets: the first four bytes give the page size, the
+// rest is the file. The image takes a size of 1 to 180 each way, holds only 0 and 1, and
+// what was read is written and read back to the same dots.
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "embosser/printer.h"
+#include "image/tavrel.h"
+#include "platform/memory_file_system.h"
+
+namespace tg {
+
+template <typename Read, typename Text>
+int check_text_image(const uint8_t* data, std::size_t size, Read read, Text text) {
+    if (size < 4) return 0;
+    printer setup;
+    setup.page_width = static_cast<uint16_t>(data[0] | data[1] << 8);
+    setup.page_height = static_cast<uint16_t>(data[2] | data[3] << 8);
+    const auto read_into = [&setup, &read](tavrel& image, const std::string& bytes) {
+        memory_file_system disk;
+        disk.contents["in.txt"] = bytes;
+        auto in = disk.open_read("in.txt", file_mode::text);
+        if (!in) std::abort();
+        read(image, *in, setup);
+    };
+    auto image = std::make_unique<tavrel>();
+    image->width = 9;
+    image->height = 9;
+    set_dot(*image, 3, 4, 77);
+    read_into(*image, std::string(reinterpret_cast<const char*>(data) + 4, size - 4));
+    if (image->width < 1 || image->width > max_side || image->height < 1 ||
+        image->height > max_side || max_dot(*image) > 1) {
+        std::abort();
+    }
+    for (int y = 0; y < max_side; ++y) {
+        for (int x = 0; x < max_side; ++x) {
+            if (!image->inside(x, y) && image->dots[y * max_side + x] != 0) std::abort();
+        }
+    }
+    auto again = std::make_unique<tavrel>();
+    read_into(*again, text(*image));
+    if (again->dots != image->dots) std::abort();
+    return 0;
+}
+
+}  // namespace tg
