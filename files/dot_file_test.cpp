@@ -7,33 +7,10 @@
 #include <vector>
 
 #include "platform/memory_file_system.h"
+#include "tests/image_builders.h"
 
 namespace tg {
 namespace {
-
-tavrel sized_image(int width, int height) {
-    tavrel image;
-    image.width = static_cast<uint8_t>(width);
-    image.height = static_cast<uint8_t>(height);
-    return image;
-}
-
-printer page(uint16_t width, uint16_t height) {
-    printer setup;
-    setup.page_width = width;
-    setup.page_height = height;
-    return setup;
-}
-
-tavrel read_text(const std::string& bytes, const printer& setup) {
-    memory_file_system disk;
-    disk.contents["in.dot"] = bytes;
-    auto in = disk.open_read("in.dot", file_mode::text);
-    tavrel image = sized_image(7, 7);
-    set_dot(image, 6, 6, 1);
-    read_dot(image, *in, setup);
-    return image;
-}
 
 // The image's rows as "." and " ", for comparing with a picture.
 std::vector<std::string> rows_of(const tavrel& image) {
@@ -50,11 +27,7 @@ std::vector<std::string> rows_of(const tavrel& image) {
 
 TEST(WriteDot, FourBySixImageKeepsTrailingSpaces) {
     memory_file_system disk;
-    tavrel image = sized_image(4, 6);
-    set_dot(image, 0, 0, 1);
-    set_dot(image, 1, 0, 1);
-    set_dot(image, 0, 1, 1);
-    set_dot(image, 3, 5, 1);
+    tavrel image = four_by_six_image();
     ASSERT_TRUE(write_dot(disk, image, "pic.dot"));
     EXPECT_EQ(disk.contents["pic.dot"], "..  \r\n.   \r\n    \r\n    \r\n    \r\n   .\r\n");
 }
@@ -81,26 +54,27 @@ TEST(WriteDot, BlankMarginsAboveAndLeftOnlyAreWritten) {
 }
 
 TEST(ReadDot, AnyCharacterButASpaceIsADot) {
-    const tavrel image = read_text("..  \r\n.\r\n\n\t x\n", page(4, 6));
+    const tavrel image = read_text_image(read_dot, "..  \r\n.\r\n\n\t x\n", page(4, 6));
     EXPECT_EQ(rows_of(image),
               (std::vector<std::string>{"..  ", ".   ", "    ", ". . ", "    ", "    "}));
 }
 
 TEST(ReadDot, LoneLineFeedsAndStrayCarriageReturnsReadTheSame) {
     const auto expected = std::vector<std::string>{".  .", " .. "};
-    EXPECT_EQ(rows_of(read_text(".  .\n .. \n", page(4, 2))), expected);
-    EXPECT_EQ(rows_of(read_text(". \r .\r\n .\r. \r\n", page(4, 2))), expected);
+    EXPECT_EQ(rows_of(read_text_image(read_dot, ".  .\n .. \n", page(4, 2))), expected);
+    EXPECT_EQ(rows_of(read_text_image(read_dot, ". \r .\r\n .\r. \r\n", page(4, 2))), expected);
 }
 
 TEST(ReadDot, WhatLiesBeyondThePageOrAfterCtrlZIsDropped) {
-    EXPECT_EQ(rows_of(read_text("......\n..\n..\n", page(3, 2))),
+    EXPECT_EQ(rows_of(read_text_image(read_dot, "......\n..\n..\n", page(3, 2))),
               (std::vector<std::string>{"...", ".. "}));
-    EXPECT_EQ(rows_of(read_text(".\x1a.\n..", page(2, 2))), (std::vector<std::string>{". ", "  "}));
+    EXPECT_EQ(rows_of(read_text_image(read_dot, ".\x1a.\n..", page(2, 2))),
+              (std::vector<std::string>{". ", "  "}));
 }
 
 TEST(ReadDot, ALineLongerThanThe16BitRangeDoesNotWrapIntoTheImage) {
     // Character 65536 of a line is column 65536, which as a 16-bit number would be column 0.
-    const tavrel image = read_text(std::string(65536, ' ') + ".\n", page(10, 10));
+    const tavrel image = read_text_image(read_dot, std::string(65536, ' ') + ".\n", page(10, 10));
     EXPECT_EQ(get_dot(image, 0, 0), 0);
 }
 

@@ -7,24 +7,17 @@
 #include <vector>
 
 #include "platform/memory_file_system.h"
+#include "tests/image_builders.h"
 
 namespace tg {
 namespace {
 
-tavrel sized_image(int width, int height) {
-    tavrel image;
-    image.width = static_cast<uint8_t>(width);
-    image.height = static_cast<uint8_t>(height);
-    return image;
-}
-
 // The reader's messages for a file of these bytes.
 std::vector<std::string> read_bytes(tavrel& image, const std::string& bytes) {
-    memory_file_system disk;
-    disk.contents["in.tav"] = bytes;
-    auto in = disk.open_read("in.tav", file_mode::raw);
+    file_of_bytes file(bytes, file_mode::raw);
     std::vector<std::string> messages;
-    read_tav(image, *in, [&messages](const std::string& line) { messages.push_back(line); });
+    read_tav(image, *file.stream,
+             [&messages](const std::string& line) { messages.push_back(line); });
     return messages;
 }
 

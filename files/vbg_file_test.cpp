@@ -6,42 +6,14 @@
 #include <string>
 
 #include "platform/memory_file_system.h"
+#include "tests/image_builders.h"
 
 namespace tg {
 namespace {
 
-tavrel sized_image(int width, int height) {
-    tavrel image;
-    image.width = static_cast<uint8_t>(width);
-    image.height = static_cast<uint8_t>(height);
-    return image;
-}
-
-printer page(uint16_t width, uint16_t height) {
-    printer setup;
-    setup.page_width = width;
-    setup.page_height = height;
-    return setup;
-}
-
-// Reads the bytes as a file opened in text mode.
-tavrel read_text(const std::string& bytes, const printer& setup) {
-    memory_file_system disk;
-    disk.contents["in.vbg"] = bytes;
-    auto in = disk.open_read("in.vbg", file_mode::text);
-    tavrel image = sized_image(7, 7);
-    set_dot(image, 6, 6, 1);
-    read_vbg(image, *in, setup);
-    return image;
-}
-
 TEST(WriteVbg, FourBySixImageIsTwoLinesOfTwoCells) {
     memory_file_system disk;
-    tavrel image = sized_image(4, 6);
-    set_dot(image, 0, 0, 1);
-    set_dot(image, 1, 0, 1);
-    set_dot(image, 0, 1, 1);
-    set_dot(image, 3, 5, 1);
+    tavrel image = four_by_six_image();
     ASSERT_TRUE(write_vbg(disk, image, "pic.vbg"));
     EXPECT_EQ(disk.contents["pic.vbg"], "f \r\n ,\r\n");
 }
@@ -55,7 +27,7 @@ TEST(WriteVbg, BlankImageIsAnEmptyFile) {
 }
 
 TEST(ReadVbg, CellsLandOnAnImageOfThePageSize) {
-    const tavrel image = read_text("f \r\n ,\r\n", page(4, 6));
+    const tavrel image = read_text_image(read_vbg, "f \r\n ,\r\n", page(4, 6));
     EXPECT_EQ(image.width, 4);
     EXPECT_EQ(image.height, 6);
     int raised = 0;
@@ -73,7 +45,7 @@ TEST(ReadVbg, CellsLandOnAnImageOfThePageSize) {
 
 TEST(ReadVbg, UnknownCharactersKeepTheirPlace) {
     // "A" is not in the table: an empty cell, and the "a" after it is still the second cell.
-    const tavrel image = read_text("Aa\n", page(10, 10));
+    const tavrel image = read_text_image(read_vbg, "Aa\n", page(10, 10));
     EXPECT_EQ(get_dot(image, 0, 0), 0);
     EXPECT_EQ(get_dot(image, 2, 0), 1);
 }
@@ -81,7 +53,7 @@ TEST(ReadVbg, UnknownCharactersKeepTheirPlace) {
 TEST(ReadVbg, WhatLiesBeyondThePageIsDropped) {
     // A page 5 wide takes the cells at columns 0, 2 and 4 (of which only the left half of the
     // last); 6 high takes two lines.
-    const tavrel image = read_text("====\n====\n====\n", page(5, 6));
+    const tavrel image = read_text_image(read_vbg, "====\n====\n====\n", page(5, 6));
     EXPECT_EQ(get_dot(image, 4, 0), 1);
     EXPECT_EQ(image.dots[5], 0);
     EXPECT_EQ(get_dot(image, 0, 5), 1);
@@ -90,18 +62,19 @@ TEST(ReadVbg, WhatLiesBeyondThePageIsDropped) {
 
 TEST(ReadVbg, ALineLongerThanThe16BitRangeDoesNotWrapIntoTheImage) {
     // Cell 32768 of a line starts at column 65536, which as a 16-bit number would be column 0.
-    const tavrel image = read_text("a" + std::string(40000, ' ') + "\n", page(126, 126));
+    const tavrel image =
+        read_text_image(read_vbg, "a" + std::string(40000, ' ') + "\n", page(126, 126));
     EXPECT_EQ(get_dot(image, 0, 0), 1);
 }
 
 TEST(ReadVbg, TextAfterCtrlZIsNotRead) {
-    const tavrel image = read_text("a\x1a\na", page(10, 10));
+    const tavrel image = read_text_image(read_vbg, "a\x1a\na", page(10, 10));
     EXPECT_EQ(get_dot(image, 0, 0), 1);
     EXPECT_EQ(get_dot(image, 0, 3), 0);
 }
 
 TEST(ReadVbg, EmptyFileGivesACleanImage) {
-    const tavrel image = read_text("", page(200, 0));
+    const tavrel image = read_text_image(read_vbg, "", page(200, 0));
     // The page size is limited to what an image holds.
     EXPECT_EQ(image.width, 180);
     EXPECT_EQ(image.height, 1);

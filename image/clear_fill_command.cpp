@@ -2,7 +2,6 @@
 #include "image/clear_fill_command.h"
 
 #include <array>
-#include <optional>
 
 #include "base/format_text.h"
 #include "base/text_number.h"
@@ -28,22 +27,19 @@ constexpr std::array<area_key, 6> area_keys{{
     {'7', true, true, 1},
 }};
 
-struct band {
-    int first;
-    int last;
-};
-
-// A 1-based, inclusive band within 1 to limit, as 0-based numbers; none as soon as one of the
-// two answers is out of range, so the second question is not asked after a bad first answer.
-// The word is "column" or "row".
-std::optional<band> ask_band(dialogue& ui, const char* word, int limit) {
-    const int first =
+// Asks a 1-based, inclusive band within 1 to limit and stores it 0-based; false as soon as
+// one of the two answers is out of range, so a bad first answer asks nothing more. The word
+// is "column" or "row".
+bool ask_band(dialogue& ui, const char* word, int limit, int& first, int& last) {
+    const int typed_first =
         text_number(ask_line(ui, format_text("Enter first %s (1 to %d): ", word, limit)));
-    if (first < 1 || first > limit) return std::nullopt;
-    const int last =
-        text_number(ask_line(ui, format_text("Enter last %s (%d to %d): ", word, first, limit)));
-    if (last < first || last > limit) return std::nullopt;
-    return band{first - 1, last - 1};
+    if (typed_first < 1 || typed_first > limit) return false;
+    const int typed_last = text_number(
+        ask_line(ui, format_text("Enter last %s (%d to %d): ", word, typed_first, limit)));
+    if (typed_last < typed_first || typed_last > limit) return false;
+    first = typed_first - 1;
+    last = typed_last - 1;
+    return true;
 }
 
 }  // namespace
@@ -56,24 +52,12 @@ void clear_area(dialogue& ui, uint8_t key, tavrel& image) {
     if (chosen == nullptr) return;
     const int w = image.width;
     const int h = image.height;
+    // Columns are asked before rows; a band that is not asked is the whole width or height.
     dot_area area{0, w - 1, 0, h - 1};
-    if (chosen->columns) {
-        const auto columns = ask_band(ui, "column", w);
-        if (!columns) {
-            ui.say("Skipping image operation.");
-            return;
-        }
-        area.first_column = columns->first;
-        area.last_column = columns->last;
-    }
-    if (chosen->rows) {
-        const auto rows = ask_band(ui, "row", h);
-        if (!rows) {
-            ui.say("Skipping image operation.");
-            return;
-        }
-        area.first_row = rows->first;
-        area.last_row = rows->last;
+    if ((chosen->columns && !ask_band(ui, "column", w, area.first_column, area.last_column)) ||
+        (chosen->rows && !ask_band(ui, "row", h, area.first_row, area.last_row))) {
+        ui.say("Skipping image operation.");
+        return;
     }
     set_area(image, area, chosen->value);
     ui.say("Image operation complete.");

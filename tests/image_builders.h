@@ -1,0 +1,61 @@
+// Small images, page sizes and files from bytes, for the tests of the file formats.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "embosser/printer.h"
+#include "image/tavrel.h"
+#include "platform/memory_file_system.h"
+
+namespace tg {
+
+// A blank image of this size.
+inline tavrel sized_image(int width, int height) {
+    tavrel image;
+    image.width = static_cast<uint8_t>(width);
+    image.height = static_cast<uint8_t>(height);
+    return image;
+}
+
+// Width 4, height 6, with dots at (0, 0), (1, 0), (0, 1) and (3, 5): no blank margin at all.
+inline tavrel four_by_six_image() {
+    tavrel image = sized_image(4, 6);
+    set_dot(image, 0, 0, 1);
+    set_dot(image, 1, 0, 1);
+    set_dot(image, 0, 1, 1);
+    set_dot(image, 3, 5, 1);
+    return image;
+}
+
+// The default setup with this page size in dots.
+inline printer page(uint16_t width, uint16_t height) {
+    printer setup;
+    setup.page_width = width;
+    setup.page_height = height;
+    return setup;
+}
+
+// A stream over the bytes, opened as the program opens a file of that kind.
+struct file_of_bytes {
+    file_of_bytes(const std::string& bytes, file_mode mode) {
+        disk.contents.emplace("in", bytes);
+        stream = disk.open_read("in", mode);
+    }
+    memory_file_system disk;
+    std::unique_ptr<input_file> stream;
+};
+
+// What a text reader (read_vbg, read_dot) makes of the bytes, read into an image that held a
+// dot of its own at (6, 6) before.
+template <typename Reader>
+tavrel read_text_image(Reader reader, const std::string& bytes, const printer& setup) {
+    file_of_bytes file(bytes, file_mode::text);
+    tavrel image = sized_image(7, 7);
+    set_dot(image, 6, 6, 1);
+    reader(image, *file.stream, setup);
+    return image;
+}
+
+}  // namespace tg
