@@ -16,7 +16,10 @@ namespace {
 
 class terminal_session {
 public:
-    terminal_session() : socket("tavrel_test_" + std::to_string(::getpid())) {
+    // A server of its own for every session: a killed server may still be going away while
+    // the next session of the same process starts.
+    terminal_session()
+        : socket("tavrel_test_" + std::to_string(::getpid()) + "_" + std::to_string(++sessions)) {
         directory = std::filesystem::temp_directory_path() / socket;
         std::filesystem::create_directories(directory);
     }
@@ -73,6 +76,7 @@ public:
     std::string path(const std::string& name) const { return (directory / name).string(); }
 
 private:
+    static inline int sessions = 0;
     std::string socket;
     std::filesystem::path directory;
 };
