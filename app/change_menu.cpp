@@ -2,17 +2,29 @@
 #include <array>
 
 #include "app/menu.h"
+#include "draw/block_text_command.h"
+#include "draw/turtle_command.h"
 
 namespace tg {
 namespace {
+
+void block_letters(program& state) {
+    dialogue ui = state.ui();
+    block_letter_command(ui);
+}
+
+void turtle_tracks(program& state) {
+    dialogue ui = state.ui();
+    turtle_tracks_command(ui);
+}
 
 constexpr std::array<menu_item, 7> change_items{{
     {"1", " 1. Flip an image over on an axis.", not_available, false},
     {"2", " 2. Shift an image along an axis.", not_available, false},
     {"3", " 3. Rotate an image to the left or the right.", not_available, false},
     {"4", " 4. Increase or decrease the size of an image (BW).", not_available, false},
-    {"5", " 5. Block letter text in a Tavrel Image(BW).", not_available, false},
-    {"6", " 6. Turtle tracks in a Tavrel Image (BW).", not_available, false},
+    {"5", " 5. Block letter text in a Tavrel Image(BW).", block_letters, false},
+    {"6", " 6. Turtle tracks in a Tavrel Image (BW).", turtle_tracks, false},
     {"7", " 7. Change a Tavrel image to its negative.", not_available, false},
 }};
 

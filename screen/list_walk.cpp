@@ -1,0 +1,40 @@
+// The list walk shared by the commands that show what they found one entry at a time.
+#include "screen/list_walk.h"
+
+#include "base/format_text.h"
+#include "screen/prompt_line.h"
+
+namespace tg {
+
+std::optional<std::size_t> walk_list(dialogue& ui, std::size_t count, const list_walk& walk) {
+    // 1-based, as shown; 0 and count + 1 are off the ends.
+    std::size_t number = 1;
+    while (number >= 1 && number <= count) {
+        ui.say(format_text("#%zu of %zu: ", number, count) + walk.entry(number - 1));
+        const uint8_t key = ask_key(ui, walk.prompt);
+        switch (walk.meaning(key)) {
+            case walk_key::act:
+                return number - 1;
+            case walk_key::quit:
+                return std::nullopt;
+            case walk_key::other:
+                break;
+        }
+        if (key == key_backspace) {
+            --number;
+        } else if (key == key_space) {
+            ++number;
+        } else if (key == '<') {
+            number = 1;
+        } else if (key == '>') {
+            number = count;
+        } else {
+            ui.say("Press SPACE or BACKSPACE to move through the list.");
+            ui.say("Press < or > for the first or the last item.");
+            ui.say("Press ESCAPE or Q to Quit.");
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace tg
