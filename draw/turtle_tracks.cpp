@@ -71,12 +71,16 @@ void move_turtle(tavrel& image, turtle& walker, turtle_direction direction, int1
     column = limited(column, image.width);
     row = limited(row, image.height);
     if (walker.pen_lowered) {
-        if (column != walker.column) {
-            const auto [from, to] = std::minmax(column, static_cast<int>(walker.column));
-            for (int x = from; x <= to; ++x) raise(image, x - 1, row - 1);
-        } else if (row != walker.row) {
-            const auto [from, to] = std::minmax(row, static_cast<int>(walker.row));
-            for (int y = from; y <= to; ++y) raise(image, column - 1, y - 1);
+        const int old_column = walker.column;
+        const int old_row = walker.row;
+        if (column != old_column) {
+            for (int x = std::min(column, old_column); x <= std::max(column, old_column); ++x) {
+                raise(image, x - 1, row - 1);
+            }
+        } else if (row != old_row) {
+            for (int y = std::min(row, old_row); y <= std::max(row, old_row); ++y) {
+                raise(image, column - 1, y - 1);
+            }
         }
     }
     walker.column = static_cast<int16_t>(column);
@@ -151,15 +155,6 @@ void delete_turtle_item(tavrel& image, const std::vector<turtle_item>& items, st
                 set_dot(image, static_cast<int16_t>(x), static_cast<int16_t>(y), 0);
             }
         }
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            const turtle_item& other = items[i];
-            if (i < index && other.end_column == item.end_column) {
-                raise(image, other.end_column, other.end_row);
-            }
-            if (i > index && other.start_column == item.start_column) {
-                raise(image, other.start_column, other.start_row);
-            }
-        }
     } else {
         const int y = item.start_row;
         for (int x = item.start_column; x <= item.end_column; ++x) {
@@ -167,15 +162,14 @@ void delete_turtle_item(tavrel& image, const std::vector<turtle_item>& items, st
                 set_dot(image, static_cast<int16_t>(x), static_cast<int16_t>(y), 0);
             }
         }
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            const turtle_item& other = items[i];
-            if (i < index && other.end_row == item.end_row) {
-                raise(image, other.end_column, other.end_row);
-            }
-            if (i > index && other.start_row == item.start_row) {
-                raise(image, other.start_column, other.start_row);
-            }
-        }
+    }
+    // Every end of every other item was a raised dot, so raising them all again changes only
+    // the dots this item shared with them: the corner where one track ends and the next begins,
+    // and also the corner where two tracks begin or two tracks end together.
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i == index) continue;
+        raise(image, items[i].start_column, items[i].start_row);
+        raise(image, items[i].end_column, items[i].end_row);
     }
 }
 

@@ -58,7 +58,7 @@ struct turtle_item {
 std::vector<turtle_item> find_turtle_items(const tavrel& image);
 
 // Clears the item's dots except where a crossing track goes through, then raises again the ends
-// that earlier items share with its column or row and the starts that later items share.
+// of the other items, which it may have shared.
 void delete_turtle_item(tavrel& image, const std::vector<turtle_item>& items, std::size_t index);
 
 }  // namespace tg
