@@ -7,30 +7,10 @@
 #include <vector>
 
 #include "draw/block_text_scan.h"
+#include "tests/dot_picture.h"
 
 namespace tg {
 namespace {
-
-tavrel blank_image(int width, int height) {
-    tavrel image;
-    image.width = static_cast<uint8_t>(width);
-    image.height = static_cast<uint8_t>(height);
-    return image;
-}
-
-// The dots of a rectangle as rows of "#" (raised) and "." (not raised).
-std::vector<std::string> picture(const tavrel& image, int left, int top, int width, int height) {
-    std::vector<std::string> rows;
-    for (int y = top; y < top + height; ++y) {
-        std::string row;
-        for (int x = left; x < left + width; ++x) {
-            row +=
-                get_dot(image, static_cast<int16_t>(x), static_cast<int16_t>(y)) != 0 ? '#' : '.';
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
 
 void write_text(tavrel& image, int column, int row, const std::string& text) {
     write_block_text(image, static_cast<uint8_t>(column), static_cast<uint8_t>(row),
@@ -73,7 +53,7 @@ TEST(DrawBlockLetter, WritesTheGlyphWithColumnZeroOnTheLeft) {
         SCOPED_TRACE(std::string(1, c.character));
         tavrel image = blank_image(20, 20);
         draw_block_letter(image, static_cast<uint8_t>(c.character), 3, 4);
-        EXPECT_EQ(picture(image, 3, 4, 7, 9), c.rows);
+        EXPECT_EQ(picture_of(image, 3, 4, 7, 9), c.rows);
         EXPECT_EQ(read_block_letter(image, 3, 4), static_cast<uint8_t>(c.character));
     }
 }
@@ -86,18 +66,18 @@ TEST(DrawBlockLetter, ClearsTheWholeBoxAndNothingAroundIt) {
     }
     draw_block_letter(image, '-', 2, 1);
     EXPECT_EQ(
-        picture(image, 0, 0, 12, 12),
+        picture_of(image, 0, 0, 12, 12),
         (std::vector<std::string>{"############", "##.......###", "##.......###", "##.......###",
                                   "##.......###", "##.#####.###", "##.......###", "##.......###",
                                   "##.......###", "##.......###", "############", "############"}));
     draw_block_letter(image, ' ', 2, 1);
-    EXPECT_EQ(picture(image, 2, 1, 7, 9), std::vector<std::string>(9, "......."));
+    EXPECT_EQ(picture_of(image, 2, 1, 7, 9), std::vector<std::string>(9, "......."));
 }
 
 TEST(DrawBlockLetter, DropsWhatLiesOutsideTheImage) {
     tavrel image = blank_image(5, 4);
     draw_block_letter(image, 'H', -1, -2);
-    EXPECT_EQ(picture(image, 0, 0, 5, 4),
+    EXPECT_EQ(picture_of(image, 0, 0, 5, 4),
               (std::vector<std::string>{"#...#", "#...#", "#####", "#...#"}));
 }
 
@@ -298,10 +278,58 @@ TEST(DestroyBlockLetters, APicturePartIsLeftAlone) {
     set_dot(image, 13, 10, 1);
     set_dot(image, 0, 4, 1);  // inside the box of O, which no longer reads as a letter
     EXPECT_EQ(destroy_block_letters(image), 1);
-    EXPECT_EQ(picture(image, 7, 0, 7, 9), std::vector<std::string>(9, "......."));
+    EXPECT_EQ(picture_of(image, 7, 0, 7, 9), std::vector<std::string>(9, "......."));
     EXPECT_EQ(get_dot(image, 0, 4), 1);
     EXPECT_EQ(get_dot(image, 1, 4), 1);
     EXPECT_EQ(get_dot(image, 13, 10), 1);
+}
+
+// Destroy as it is defined, one box read at a time, to hold the quick scan against.
+int destroy_box_by_box(tavrel& image) {
+    int count = 0;
+    for (int y = 0; y < image.height - 8; ++y) {
+        for (int x = 0; x < image.width - 6;) {
+            if (read_block_letter(image, static_cast<int16_t>(x), static_cast<int16_t>(y)) > 32) {
+                draw_block_letter(image, ' ', static_cast<int16_t>(x), static_cast<int16_t>(y));
+                ++count;
+                x += 7;
+            } else {
+                x += 1;
+            }
+        }
+    }
+    return count;
+}
+
+TEST(DestroyBlockLetters, CrowdedLettersGoAsWhenEachBoxIsReadOnItsOwn) {
+    // Letters at pitches of 5 to 8 and scattered ones overlap, so erasing one changes what the
+    // boxes after it read.
+    unsigned seed = 12345;
+    const auto next = [&seed](unsigned range) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % range;
+    };
+    for (int pitch = 5; pitch <= 9; ++pitch) {
+        SCOPED_TRACE(pitch);
+        tavrel image = blank_image(180, 180);
+        for (int y = 0; y + 9 <= 180; y += pitch + 2) {
+            for (int x = 0; x + 7 <= 180; x += pitch) {
+                draw_block_letter(image, static_cast<uint8_t>(33 + next(94)),
+                                  static_cast<int16_t>(x), static_cast<int16_t>(y));
+            }
+        }
+        if (pitch == 9) {
+            for (int i = 0; i < 400; ++i) {
+                draw_block_letter(image, static_cast<uint8_t>(33 + next(94)),
+                                  static_cast<int16_t>(next(174)), static_cast<int16_t>(next(172)));
+            }
+        }
+        tavrel expected = image;
+        const int count = destroy_box_by_box(expected);
+        EXPECT_GT(count, 0);
+        EXPECT_EQ(destroy_block_letters(image), count);
+        EXPECT_EQ(image.dots, expected.dots);
+    }
 }
 
 }  // namespace

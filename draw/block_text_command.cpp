@@ -3,8 +3,11 @@
 #include "draw/block_text_command.h"
 
 #include <cctype>
+#include <optional>
+#include <vector>
 
 #include "base/format_text.h"
+#include "draw/black_and_white_image.h"
 #include "draw/block_text_scan.h"
 #include "screen/list_walk.h"
 #include "screen/prompt_line.h"
@@ -19,19 +22,54 @@ walk_key enter_or_quit(uint8_t key) {
     return walk_key::other;
 }
 
-void say_count(dialogue& ui, std::size_t count, const char* one, const char* many) {
-    const int n = static_cast<int>(count);
-    ui.say(count == 1 ? format_text(one, n) : format_text(many, n));
+// What Insert and Replace share: the count line in its singular or plural form, the walk, and
+// the typed text written into the chosen place, then a fresh scan; until the walk ends.
+struct text_places {
+    const char* one;
+    const char* many;
+    const char* prompt;
+};
+
+template <typename place>
+void write_into_places(dialogue& ui, tavrel& image, const text_places& texts,
+                       std::vector<place> (*find)(const tavrel&),
+                       std::string (*entry)(const place&)) {
+    for (;;) {
+        ui.say(scan_warning);
+        const std::vector<place> places = find(image);
+        const int count = static_cast<int>(places.size());
+        ui.say(count == 1 ? format_text(texts.one, count) : format_text(texts.many, count));
+        if (count > 1) ui.say(move_help);
+        const list_walk walk{texts.prompt, enter_or_quit,
+                             [&places, entry](std::size_t i) { return entry(places[i]); }};
+        const std::optional<std::size_t> chosen = walk_list(ui, places.size(), walk);
+        if (!chosen) return;
+        const place& at = places[*chosen];
+        write_block_text(image, at.column, at.row, at.length, ask_line(ui, "Enter text: "));
+    }
+}
+
+constexpr text_places blank_areas{"There is %d blank text area in this image.",
+                                  "There are %d blank text areas in this image.",
+                                  "Press Enter to place text here: "};
+constexpr text_places old_texts{"There is %d block letter text area in this image.",
+                                "There are %d block letter text areas in this image.",
+                                "Press Enter to replace this text: "};
+
+std::string area_entry(const blank_text_area& area) {
+    return format_text("Row %d, Dot %d, Length %d.", area.row + 1, area.column + 1, area.length);
+}
+
+std::string text_entry(const block_letter_text& text) {
+    return format_text("Row %d, Dot %d, Length %d, [%s]", text.row + 1, text.column + 1,
+                       text.length, text.characters.c_str());
 }
 
 }  // namespace
 
 void block_letter_command(dialogue& ui) {
-    tavrel* image = ask_image(ui);
-    if (image != nullptr && max_dot(*image) > 1) {
-        ui.say("Block letters not allowed in a gray scale image.");
-        image = nullptr;
-    }
+    tavrel* image =
+        ask_black_and_white_image(ui, "Block letters not allowed in a gray scale image.");
     while (image != nullptr) {
         const int key = std::tolower(ask_key(ui, "Insert Destroy or Replace text? (I/D/R): "));
         if (key == 'i') {
@@ -57,22 +95,7 @@ void block_letter_command(dialogue& ui) {
 }
 
 void insert_block_text(dialogue& ui, tavrel& image) {
-    for (;;) {
-        ui.say(scan_warning);
-        const std::vector<blank_text_area> areas = find_blank_text_areas(image);
-        say_count(ui, areas.size(), "There is %d blank text area in this image.",
-                  "There are %d blank text areas in this image.");
-        if (areas.size() > 1) ui.say(move_help);
-        const list_walk walk{"Press Enter to place text here: ", enter_or_quit,
-                             [&areas](std::size_t i) {
-                                 return format_text("Row %d, Dot %d, Length %d.", areas[i].row + 1,
-                                                    areas[i].column + 1, areas[i].length);
-                             }};
-        const std::optional<std::size_t> chosen = walk_list(ui, areas.size(), walk);
-        if (!chosen) return;
-        const blank_text_area& area = areas[*chosen];
-        write_block_text(image, area.column, area.row, area.length, ask_line(ui, "Enter text: "));
-    }
+    write_into_places(ui, image, blank_areas, find_blank_text_areas, area_entry);
 }
 
 void destroy_block_text(dialogue& ui, tavrel& image) {
@@ -83,23 +106,7 @@ void destroy_block_text(dialogue& ui, tavrel& image) {
 }
 
 void replace_block_text(dialogue& ui, tavrel& image) {
-    for (;;) {
-        ui.say(scan_warning);
-        const std::vector<block_letter_text> texts = find_block_letter_texts(image);
-        say_count(ui, texts.size(), "There is %d block letter text area in this image.",
-                  "There are %d block letter text areas in this image.");
-        if (texts.size() > 1) ui.say(move_help);
-        const list_walk walk{"Press Enter to replace this text: ", enter_or_quit,
-                             [&texts](std::size_t i) {
-                                 return format_text("Row %d, Dot %d, Length %d, [%s]",
-                                                    texts[i].row + 1, texts[i].column + 1,
-                                                    texts[i].length, texts[i].characters.c_str());
-                             }};
-        const std::optional<std::size_t> chosen = walk_list(ui, texts.size(), walk);
-        if (!chosen) return;
-        const block_letter_text& text = texts[*chosen];
-        write_block_text(image, text.column, text.row, text.length, ask_line(ui, "Enter text: "));
-    }
+    write_into_places(ui, image, old_texts, find_block_letter_texts, text_entry);
 }
 
 }  // namespace tg

@@ -15,7 +15,9 @@ constexpr uint8_t space = 32;
 
 class box_reader {
 public:
-    explicit box_reader(const tavrel& image) : image(image) { refresh_rows(0, image.height); }
+    explicit box_reader(const tavrel& image) : image(image) {
+        for (int row = 0; row < image.height; ++row) fill_row(row);
+    }
 
     uint8_t read(int column, int row) const {
         if (column < 0 || row < 0 || column + glyph_width > image.width ||
@@ -30,15 +32,26 @@ public:
         return character_of_box(box);
     }
 
-    // After the dots of these rows changed.
-    void refresh_rows(int first, int count) {
-        const int last = std::min(first + count, static_cast<int>(image.height));
-        for (int row = first; row < last; ++row) refresh_row(row);
+    // After the box at (column, row), which fits inside the image, was erased: every window
+    // that overlaps it loses the bits of the erased columns.
+    void erase_box(int column, int row) {
+        const int first = std::max(0, column - (glyph_width - 1));
+        const int last = std::min(column + glyph_width - 1, image.width - glyph_width);
+        for (int y = row; y < row + glyph_height; ++y) {
+            for (int x = first; x <= last; ++x) {
+                uint8_t& window = windows[static_cast<std::size_t>(y * max_side + x)];
+                for (int erased = std::max(x, column);
+                     erased <= std::min(x, column) + glyph_width - 1; ++erased) {
+                    window =
+                        static_cast<uint8_t>(window & ~(1u << (glyph_width - 1 - (erased - x))));
+                }
+            }
+        }
     }
 
 private:
     // windows[row * max_side + x] holds columns x to x + 6 of the row, column x in bit 6.
-    void refresh_row(int row) {
+    void fill_row(int row) {
         unsigned window = 0;
         for (int x = 0; x < image.width; ++x) {
             const bool raised =
@@ -123,7 +136,7 @@ int destroy_block_letters(tavrel& image) {
         for (int x = 0; x < image.width - (glyph_width - 1);) {
             if (boxes.read(x, y) > space) {
                 draw_block_letter(image, space, static_cast<int16_t>(x), static_cast<int16_t>(y));
-                boxes.refresh_rows(y, glyph_height);
+                boxes.erase_box(x, y);
                 ++count;
                 x += glyph_width;
             } else {

@@ -6,6 +6,7 @@
 
 #include "base/format_text.h"
 #include "base/text_number.h"
+#include "draw/black_and_white_image.h"
 #include "draw/turtle_tracks.h"
 #include "screen/list_walk.h"
 #include "screen/prompt_line.h"
@@ -50,11 +51,8 @@ void explain_turtle(dialogue& ui) {
 }  // namespace
 
 void turtle_tracks_command(dialogue& ui) {
-    tavrel* image = ask_image(ui);
-    if (image != nullptr && max_dot(*image) > 1) {
-        ui.say("Turtle tracks not allowed in a gray scale image.");
-        image = nullptr;
-    }
+    tavrel* image =
+        ask_black_and_white_image(ui, "Turtle tracks not allowed in a gray scale image.");
     while (image != nullptr) {
         const int key = lower_key(ask_key(ui, "Create or Edit turtle tracks? (C/E): "));
         if (key == 'c' || key == 'e') {

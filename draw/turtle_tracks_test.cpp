@@ -6,44 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/dot_picture.h"
+
 namespace tg {
 namespace {
-
-using picture = std::vector<std::string>;
-
-// "#" is a raised dot; the image is as large as the picture.
-tavrel image_of(const picture& rows) {
-    tavrel image;
-    image.width = static_cast<uint8_t>(rows[0].size());
-    image.height = static_cast<uint8_t>(rows.size());
-    for (std::size_t y = 0; y < rows.size(); ++y) {
-        for (std::size_t x = 0; x < rows[y].size(); ++x) {
-            if (rows[y][x] == '#')
-                set_dot(image, static_cast<int16_t>(x), static_cast<int16_t>(y), 1);
-        }
-    }
-    return image;
-}
-
-picture picture_of(const tavrel& image) {
-    picture rows;
-    for (int y = 0; y < image.height; ++y) {
-        std::string row;
-        for (int x = 0; x < image.width; ++x) {
-            row +=
-                get_dot(image, static_cast<int16_t>(x), static_cast<int16_t>(y)) != 0 ? '#' : '.';
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-tavrel blank_image(int width, int height) {
-    tavrel image;
-    image.width = static_cast<uint8_t>(width);
-    image.height = static_cast<uint8_t>(height);
-    return image;
-}
 
 // Items written as {start column, start row, end column, end row}, 0-based.
 std::vector<std::vector<int>> items_of(const tavrel& image) {
@@ -64,7 +30,7 @@ int flags_at(const tavrel& image, int x, int y) {
 TEST(ClassifyDots, EachRaisedDotGetsTheClassesOfItsNeighbours) {
     struct flag_case {
         const char* name;
-        picture rows;
+        dot_picture rows;
         int x;
         int y;
         int flags;
@@ -107,7 +73,7 @@ TEST(ClassifyDots, RecordsOnlyFlaggedDotsRowByRow) {
 TEST(FindTurtleItems, TracksRunToTheFirstLaterEndInTheirRowOrColumn) {
     struct items_case {
         const char* name;
-        picture rows;
+        dot_picture rows;
         std::vector<std::vector<int>> items;
     };
     const std::vector<items_case> cases{
@@ -145,9 +111,9 @@ TEST(FindTurtleItems, AFullImageIsFoundByItsBorder) {
 TEST(DeleteTurtleItem, KeepsCrossingsAndTheDotsSharedWithOtherItems) {
     struct delete_case {
         const char* name;
-        picture rows;
+        dot_picture rows;
         std::size_t index;
-        picture left;
+        dot_picture left;
     };
     const std::vector<delete_case> cases{
         {"the column of an L", {"#...", "#...", "####"}, 0, {"....", "....", "####"}},
@@ -183,7 +149,7 @@ TEST(Turtle, LoweringThePenMarksTheDotUnderTheTurtle) {
     EXPECT_TRUE(walker.pen_lowered);
     turn_pen(image, walker);
     EXPECT_FALSE(walker.pen_lowered);
-    EXPECT_EQ(picture_of(image), (picture{"#....", ".....", ".....", ".....", "....."}));
+    EXPECT_EQ(picture_of(image), (dot_picture{"#....", ".....", ".....", ".....", "....."}));
 }
 
 TEST(Turtle, MovesAreLimitedToTheImageAndDrawAlongTheAxisThatChanged) {
@@ -194,7 +160,7 @@ TEST(Turtle, MovesAreLimitedToTheImageAndDrawAlongTheAxisThatChanged) {
         int distance;
         int column;
         int row;
-        picture drawn;
+        dot_picture drawn;
     };
     using enum turtle_direction;
     const std::vector<move_case> cases{
