@@ -19,7 +19,7 @@ void write_text(tavrel& image, int column, int row, const std::string& text) {
 
 // Moves every dot of the image by (dx, dy), as a shift of the whole image would.
 void move_dots(tavrel& image, int dx, int dy) {
-    tavrel moved = blank_image(image.width, image.height);
+    tavrel moved = sized_image(image.width, image.height);
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             set_dot(moved, static_cast<int16_t>(x + dx), static_cast<int16_t>(y + dy),
@@ -51,7 +51,7 @@ TEST(DrawBlockLetter, WritesTheGlyphWithColumnZeroOnTheLeft) {
     };
     for (const drawn& c : cases) {
         SCOPED_TRACE(std::string(1, c.character));
-        tavrel image = blank_image(20, 20);
+        tavrel image = sized_image(20, 20);
         draw_block_letter(image, static_cast<uint8_t>(c.character), 3, 4);
         EXPECT_EQ(picture_of(image, 3, 4, 7, 9), c.rows);
         EXPECT_EQ(read_block_letter(image, 3, 4), static_cast<uint8_t>(c.character));
@@ -59,7 +59,7 @@ TEST(DrawBlockLetter, WritesTheGlyphWithColumnZeroOnTheLeft) {
 }
 
 TEST(DrawBlockLetter, ClearsTheWholeBoxAndNothingAroundIt) {
-    tavrel image = blank_image(12, 12);
+    tavrel image = sized_image(12, 12);
     for (int y = 0; y < 12; ++y) {
         for (int x = 0; x < 12; ++x)
             set_dot(image, static_cast<int16_t>(x), static_cast<int16_t>(y), 1);
@@ -75,7 +75,7 @@ TEST(DrawBlockLetter, ClearsTheWholeBoxAndNothingAroundIt) {
 }
 
 TEST(DrawBlockLetter, DropsWhatLiesOutsideTheImage) {
-    tavrel image = blank_image(5, 4);
+    tavrel image = sized_image(5, 4);
     draw_block_letter(image, 'H', -1, -2);
     EXPECT_EQ(picture_of(image, 0, 0, 5, 4),
               (std::vector<std::string>{"#...#", "#...#", "#####", "#...#"}));
@@ -84,7 +84,7 @@ TEST(DrawBlockLetter, DropsWhatLiesOutsideTheImage) {
 TEST(DrawBlockLetter, ACodeWithoutAGlyphLeavesTheBoxAsItIs) {
     for (const int code : {0, 27, 31, 127, 128, 255}) {
         SCOPED_TRACE(code);
-        tavrel image = blank_image(10, 10);
+        tavrel image = sized_image(10, 10);
         draw_block_letter(image, 'O', 0, 0);
         draw_block_letter(image, static_cast<uint8_t>(code), 0, 0);
         EXPECT_EQ(read_block_letter(image, 0, 0), 'O');
@@ -94,21 +94,21 @@ TEST(DrawBlockLetter, ACodeWithoutAGlyphLeavesTheBoxAsItIs) {
 TEST(ReadBlockLetter, EveryCharacterIsReadBackAsItself) {
     for (int code = 32; code <= 126; ++code) {
         SCOPED_TRACE(code);
-        tavrel image = blank_image(9, 11);
+        tavrel image = sized_image(9, 11);
         draw_block_letter(image, static_cast<uint8_t>(code), 1, 2);
         EXPECT_EQ(read_block_letter(image, 1, 2), code);
     }
 }
 
 TEST(ReadBlockLetter, AnyNonZeroValueCountsAsRaised) {
-    tavrel image = blank_image(7, 9);
+    tavrel image = sized_image(7, 9);
     set_dot(image, 1, 4, 300);
     for (int x = 2; x <= 5; ++x) set_dot(image, static_cast<int16_t>(x), 4, 1);
     EXPECT_EQ(read_block_letter(image, 0, 0), '-');
 }
 
 TEST(ReadBlockLetter, BoxesOutsideOrUnlikeAnyGlyphReadAsNothing) {
-    tavrel image = blank_image(14, 10);
+    tavrel image = sized_image(14, 10);
     draw_block_letter(image, 'T', 0, 0);
     EXPECT_EQ(read_block_letter(image, 0, 0), 'T');
     EXPECT_EQ(read_block_letter(image, 7, 1), ' ');
@@ -121,7 +121,7 @@ TEST(ReadBlockLetter, BoxesOutsideOrUnlikeAnyGlyphReadAsNothing) {
 }
 
 TEST(WriteBlockText, StopsAtTheLengthOrTheEndOfTheText) {
-    tavrel image = blank_image(40, 9);
+    tavrel image = sized_image(40, 9);
     write_text(image, 0, 0, "WXYZ");
     write_block_text(image, 0, 0, 2, "abc");
     EXPECT_EQ(read_block_letter(image, 0, 0), 'a');
@@ -137,7 +137,7 @@ TEST(WriteBlockText, StopsAtTheLengthOrTheEndOfTheText) {
 }
 
 TEST(BlankTextAreas, ACleared126ImageHasOneAreaPerRowPosition) {
-    tavrel image = blank_image(126, 126);
+    tavrel image = sized_image(126, 126);
     const std::vector<blank_text_area> areas = find_blank_text_areas(image);
     ASSERT_EQ(areas.size(), 118u);
     for (std::size_t i = 0; i < areas.size(); ++i) {
@@ -149,7 +149,7 @@ TEST(BlankTextAreas, ACleared126ImageHasOneAreaPerRowPosition) {
 }
 
 TEST(BlankTextAreas, ARowWithALetterIsFollowedByTheRowOneBoxLower) {
-    tavrel image = blank_image(126, 126);
+    tavrel image = sized_image(126, 126);
     write_text(image, 0, 0, "HELLO");
     const std::vector<blank_text_area> areas = find_blank_text_areas(image);
     ASSERT_EQ(areas.size(), 110u);
@@ -162,7 +162,7 @@ TEST(BlankTextAreas, ARowWithALetterIsFollowedByTheRowOneBoxLower) {
 }
 
 TEST(BlankTextAreas, PicturePartsSplitAreasAndLettersCloseThem) {
-    tavrel image = blank_image(40, 9);
+    tavrel image = sized_image(40, 9);
     set_dot(image, 8, 0, 1);  // no glyph in boxes 2 to 8
     write_text(image, 23, 0, "Q");
     const std::vector<blank_text_area> areas = find_blank_text_areas(image);
@@ -183,7 +183,7 @@ TEST(BlankTextAreas, PicturePartsSplitAreasAndLettersCloseThem) {
 TEST(BlockTextScans, AnImageSmallerThanABoxHoldsNothing) {
     for (const auto& [width, height] : {std::pair{6, 126}, std::pair{126, 8}, std::pair{0, 0}}) {
         SCOPED_TRACE(width * 1000 + height);
-        tavrel image = blank_image(width, height);
+        tavrel image = sized_image(width, height);
         EXPECT_TRUE(find_blank_text_areas(image).empty());
         EXPECT_TRUE(find_block_letter_texts(image).empty());
         EXPECT_EQ(destroy_block_letters(image), 0);
@@ -191,7 +191,7 @@ TEST(BlockTextScans, AnImageSmallerThanABoxHoldsNothing) {
 }
 
 TEST(BlockLetterTexts, HelloIsOneTextAndTheBoxesBelowMatchNothing) {
-    tavrel image = blank_image(126, 126);
+    tavrel image = sized_image(126, 126);
     write_text(image, 0, 0, "HELLO");
     const std::vector<block_letter_text> texts = find_block_letter_texts(image);
     ASSERT_EQ(texts.size(), 1u);
@@ -202,7 +202,7 @@ TEST(BlockLetterTexts, HelloIsOneTextAndTheBoxesBelowMatchNothing) {
 }
 
 TEST(BlockLetterTexts, AMovedTextIsStillFound) {
-    tavrel image = blank_image(126, 126);
+    tavrel image = sized_image(126, 126);
     write_text(image, 0, 0, "Hello, 42!");
     move_dots(image, 11, 5);
     const std::vector<block_letter_text> texts = find_block_letter_texts(image);
@@ -228,7 +228,7 @@ TEST(BlockLetterTexts, OneTextPerRowFromTheFirstLetterToTheLastBeforeAPicturePar
     };
     for (const row_case& c : cases) {
         SCOPED_TRACE(c.name);
-        tavrel image = blank_image(60, 9);
+        tavrel image = sized_image(60, 9);
         write_text(image, 3, 0, c.text);
         if (c.picture_column >= 0) set_dot(image, static_cast<int16_t>(c.picture_column), 4, 1);
         const std::vector<block_letter_text> texts = find_block_letter_texts(image);
@@ -240,7 +240,7 @@ TEST(BlockLetterTexts, OneTextPerRowFromTheFirstLetterToTheLastBeforeAPicturePar
 }
 
 TEST(BlockLetterTexts, EveryRowPositionMayHoldAText) {
-    tavrel image = blank_image(30, 30);
+    tavrel image = sized_image(30, 30);
     write_text(image, 0, 0, "ab");
     write_text(image, 3, 12, "c");
     const std::vector<block_letter_text> texts = find_block_letter_texts(image);
@@ -252,7 +252,7 @@ TEST(BlockLetterTexts, EveryRowPositionMayHoldAText) {
 }
 
 TEST(DestroyBlockLetters, ErasesEveryLetterAndCountsThem) {
-    tavrel image = blank_image(126, 126);
+    tavrel image = sized_image(126, 126);
     write_text(image, 0, 0, "HELLO");
     write_text(image, 50, 60, "x y");
     EXPECT_EQ(destroy_block_letters(image), 7);
@@ -263,7 +263,7 @@ TEST(DestroyBlockLetters, ErasesEveryLetterAndCountsThem) {
 TEST(DestroyBlockLetters, TheScanMovesOnOneBoxAfterAnErasedLetter) {
     // Letters at a pitch of 6 share a blank column: after the first is erased the scan goes on
     // at the next box position, past the start of the second.
-    tavrel image = blank_image(30, 9);
+    tavrel image = sized_image(30, 9);
     draw_block_letter(image, 'A', 0, 0);
     draw_block_letter(image, 'B', 6, 0);
     EXPECT_EQ(destroy_block_letters(image), 1);
@@ -273,7 +273,7 @@ TEST(DestroyBlockLetters, TheScanMovesOnOneBoxAfterAnErasedLetter) {
 }
 
 TEST(DestroyBlockLetters, APicturePartIsLeftAlone) {
-    tavrel image = blank_image(30, 12);
+    tavrel image = sized_image(30, 12);
     write_text(image, 0, 0, "OK");
     set_dot(image, 13, 10, 1);
     set_dot(image, 0, 4, 1);  // inside the box of O, which no longer reads as a letter
@@ -311,7 +311,7 @@ TEST(DestroyBlockLetters, CrowdedLettersGoAsWhenEachBoxIsReadOnItsOwn) {
     };
     for (int pitch = 5; pitch <= 9; ++pitch) {
         SCOPED_TRACE(pitch);
-        tavrel image = blank_image(180, 180);
+        tavrel image = sized_image(180, 180);
         for (int y = 0; y + 9 <= 180; y += pitch + 2) {
             for (int x = 0; x + 7 <= 180; x += pitch) {
                 draw_block_letter(image, static_cast<uint8_t>(33 + next(94)),

@@ -40,7 +40,7 @@ void write_into_places(dialogue& ui, tavrel& image, const text_places& texts,
         const int count = static_cast<int>(places.size());
         ui.say(count == 1 ? format_text(texts.one, count) : format_text(texts.many, count));
         if (count > 1) ui.say(move_help);
-        const list_walk walk{texts.prompt, enter_or_quit,
+        const list_walk walk{texts.prompt, enter_or_quit, quit_list_help,
                              [&places, entry](std::size_t i) { return entry(places[i]); }};
         const std::optional<std::size_t> chosen = walk_list(ui, places.size(), walk);
         if (!chosen) return;

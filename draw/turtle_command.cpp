@@ -114,7 +114,7 @@ void edit_turtle_tracks(dialogue& ui, tavrel& image) {
         if (count > 1 && !after_deletion) {
             ui.say(move_help);
         }
-        const list_walk walk{"Press D to Delete this item: ", delete_or_quit,
+        const list_walk walk{"Press D to Delete this item: ", delete_or_quit, quit_list_help,
                              [&items](std::size_t i) { return item_text(items[i]); }};
         const std::optional<std::size_t> chosen = walk_list(ui, items.size(), walk);
         if (!chosen) return;

@@ -98,7 +98,7 @@ TEST(FindTurtleItems, TracksRunToTheFirstLaterEndInTheirRowOrColumn) {
 }
 
 TEST(FindTurtleItems, AFullImageIsFoundByItsBorder) {
-    tavrel image = blank_image(180, 180);
+    tavrel image = sized_image(180, 180);
     for (int y = 0; y < 180; ++y) {
         for (int x = 0; x < 180; ++x)
             set_dot(image, static_cast<int16_t>(x), static_cast<int16_t>(y), 1);
@@ -143,7 +143,7 @@ TEST(DeleteTurtleItem, KeepsCrossingsAndTheDotsSharedWithOtherItems) {
 }
 
 TEST(Turtle, LoweringThePenMarksTheDotUnderTheTurtle) {
-    tavrel image = blank_image(5, 5);
+    tavrel image = sized_image(5, 5);
     turtle walker;
     turn_pen(image, walker);
     EXPECT_TRUE(walker.pen_lowered);
@@ -211,7 +211,7 @@ TEST(Turtle, MovesAreLimitedToTheImageAndDrawAlongTheAxisThatChanged) {
     };
     for (const move_case& c : cases) {
         SCOPED_TRACE(c.name);
-        tavrel image = blank_image(8, 3);
+        tavrel image = sized_image(8, 3);
         turtle walker = c.start;
         move_turtle(image, walker, c.direction, static_cast<int16_t>(c.distance));
         EXPECT_EQ(walker.column, c.column);

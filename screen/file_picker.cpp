@@ -1,12 +1,29 @@
 // The wildcard expansion and the walk over the matching names.
 #include "screen/file_picker.h"
 
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "base/format_text.h"
+#include "screen/list_walk.h"
 #include "screen/prompt_line.h"
 
 namespace tg {
+namespace {
+
+// Only ESCAPE leaves this list early, and only the moving keys are explained.
+walk_key enter_or_escape(uint8_t key) {
+    if (key == key_enter) return walk_key::act;
+    if (key == key_escape) return walk_key::quit;
+    return walk_key::other;
+}
+
+constexpr std::array<const char*, 1> picker_help{
+    "Press SPACE or BACKSPACE to move through the list.",
+};
+
+}  // namespace
 
 void pick_file_name(dialogue& ui, std::string& name) {
     if (!names_a_file(name)) return;
@@ -21,32 +38,13 @@ void pick_file_name(dialogue& ui, std::string& name) {
         ui.say(format_text("There %s %d filenam%s matching this pattern.", "is", n, "e"));
     } else {
         ui.say(format_text("There %s %d filenam%s matching this pattern.", "are", n, "es"));
-        ui.say("Move through the list by pressing SPACE or BACKSPACE.");
+        ui.say(move_help);
     }
-    // i is 1-based; stepping off either end leaves the walk with i at 0 or n + 1.
-    int i = 1;
-    while (i >= 1 && i <= n) {
-        const std::string path = directory + found[static_cast<std::size_t>(i - 1)];
-        ui.say(format_text("#%d of %d: %s", i, n, path.c_str()));
-        const uint8_t key = ask_key(ui, "Press Enter to select: ");
-        if (key == key_enter) {
-            name = path;
-            return;
-        }
-        if (key == key_escape) break;
-        if (key == key_backspace) {
-            --i;
-        } else if (key == key_space) {
-            ++i;
-        } else if (key == '<') {
-            i = 1;
-        } else if (key == '>') {
-            i = n;
-        } else {
-            ui.say("Press SPACE or BACKSPACE to move through the list.");
-        }
-    }
-    name.clear();
+    const list_walk walk{"Press Enter to select: ", enter_or_escape, picker_help,
+                         [&](std::size_t i) { return directory + found[i]; }};
+    // Leaving the list, by ESCAPE or off either end, gives no name.
+    const std::optional<std::size_t> chosen = walk_list(ui, found.size(), walk);
+    name = chosen ? directory + found[*chosen] : std::string();
 }
 
 }  // namespace tg

@@ -29,9 +29,7 @@ std::optional<std::size_t> walk_list(dialogue& ui, std::size_t count, const list
         } else if (key == '>') {
             number = count;
         } else {
-            ui.say("Press SPACE or BACKSPACE to move through the list.");
-            ui.say("Press < or > for the first or the last item.");
-            ui.say("Press ESCAPE or Q to Quit.");
+            for (const char* line : walk.help) ui.say(line);
         }
     }
     return std::nullopt;

@@ -3,9 +3,11 @@
 // last; stepping off either end ends the walk.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,11 +22,20 @@ constexpr const char* move_help = "Move through the list by pressing SPACE or BA
 
 enum class walk_key { act, quit, other };
 
+// The lines that explain the keys of the lists that Q can leave.
+constexpr std::array<const char*, 3> quit_list_help{
+    "Press SPACE or BACKSPACE to move through the list.",
+    "Press < or > for the first or the last item.",
+    "Press ESCAPE or Q to Quit.",
+};
+
 struct list_walk {
     // Asked for every entry.
     std::string_view prompt;
     // Which keys act on the entry and which end the walk; every other key moves or is explained.
     walk_key (*meaning)(uint8_t key);
+    // Written after a key that neither acts, ends nor moves; then the entry is shown again.
+    std::span<const char* const> help;
     // The entry's text after "#n of count: ", for the 0-based index.
     std::function<std::string(std::size_t index)> entry;
 };

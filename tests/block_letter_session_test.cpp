@@ -7,7 +7,7 @@
 
 #include "app/program.h"
 #include "draw/block_text_command.h"
-#include "tests/command_dialogue.h"
+#include "tests/command_fixture.h"
 #include "tests/session_keys.h"
 #include "tests/test_platform.h"
 
@@ -146,7 +146,7 @@ TEST(BlockLetterSession, TheQuestionIsAskedAgainWithHelpAndEscapeSkips) {
 }
 
 TEST(BlockLetterSession, AGrayImageIsRefusedWithoutAQuestion) {
-    command_dialogue run{"b"};
+    command_fixture run{"b"};
     tavrel& gray = run.records[slot_b];
     gray.width = 20;
     gray.height = 20;

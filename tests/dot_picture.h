@@ -6,21 +6,15 @@
 #include <vector>
 
 #include "image/tavrel.h"
+#include "tests/image_builders.h"
 
 namespace tg {
 
 using dot_picture = std::vector<std::string>;
 
-inline tavrel blank_image(int width, int height) {
-    tavrel image;
-    image.width = static_cast<uint8_t>(width);
-    image.height = static_cast<uint8_t>(height);
-    return image;
-}
-
 // An image exactly as large as the picture.
 inline tavrel image_of(const dot_picture& rows) {
-    tavrel image = blank_image(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
+    tavrel image = sized_image(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
     for (std::size_t y = 0; y < rows.size(); ++y) {
         for (std::size_t x = 0; x < rows[y].size(); ++x) {
             if (rows[y][x] == '#')

@@ -7,7 +7,7 @@
 
 #include "app/program.h"
 #include "draw/turtle_command.h"
-#include "tests/command_dialogue.h"
+#include "tests/command_fixture.h"
 #include "tests/session_keys.h"
 #include "tests/test_platform.h"
 
@@ -225,7 +225,7 @@ TEST(TurtleSession, EditAloneWalksTheListAndExplainsOtherKeys) {
 }
 
 TEST(TurtleSession, AGrayImageIsRefusedAndEscapeSkips) {
-    command_dialogue run{"c"};
+    command_fixture run{"c"};
     tavrel& gray = run.records[slot_c];
     gray.width = 10;
     gray.height = 10;
