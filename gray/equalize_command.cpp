@@ -3,10 +3,12 @@
 
 namespace tg {
 
+void say_if_blank(dialogue& ui, equalize_result result) {
+    if (result == equalize_result::blank) ui.say("This image is blank.");
+}
+
 void equalize_with_report(dialogue& ui, tavrel& image, int levels) {
-    if (equalize_histogram(image, levels) == equalize_result::blank) {
-        ui.say("This image is blank.");
-    }
+    say_if_blank(ui, equalize_histogram(image, levels));
 }
 
 }  // namespace tg
