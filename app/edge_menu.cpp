@@ -7,31 +7,17 @@
 namespace tg {
 namespace {
 
-void quick_edges(program& state) {
+template <edge_detector detector>
+void detect_edges(program& state) {
     dialogue ui = state.ui();
-    edge_command(ui, edge_detector::quick);
-}
-
-void kirsch_edges(program& state) {
-    dialogue ui = state.ui();
-    edge_command(ui, edge_detector::kirsch);
-}
-
-void prewitt_edges(program& state) {
-    dialogue ui = state.ui();
-    edge_command(ui, edge_detector::prewitt);
-}
-
-void sobel_edges(program& state) {
-    dialogue ui = state.ui();
-    edge_command(ui, edge_detector::sobel);
+    edge_command(ui, detector);
 }
 
 constexpr std::array<menu_item, 4> edge_items{{
-    {"1", " 1. Quick and dirty edge detector.", quick_edges, false},
-    {"2", " 2. Kirsch mask edge detectors.", kirsch_edges, false},
-    {"3", " 3. Prewitt mask edge detectors.", prewitt_edges, false},
-    {"4", " 4. Sobel mask edge detectors.", sobel_edges, false},
+    {"1", " 1. Quick and dirty edge detector.", detect_edges<edge_detector::quick>, false},
+    {"2", " 2. Kirsch mask edge detectors.", detect_edges<edge_detector::kirsch>, false},
+    {"3", " 3. Prewitt mask edge detectors.", detect_edges<edge_detector::prewitt>, false},
+    {"4", " 4. Sobel mask edge detectors.", detect_edges<edge_detector::sobel>, false},
 }};
 
 }  // namespace
