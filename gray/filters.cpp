@@ -60,7 +60,7 @@ equalize_result copy_back_and_equalize(tavrel& image, const tavrel& work, const 
         add_dot(image, x, y, get_dot(work, x, y));
     });
     halve_to_255(image);
-    return equalize_histogram(image, 6);
+    return equalize_histogram(image, standard_levels);
 }
 
 equalize_result detect_edges(tavrel& image, tavrel& work, std::span<const mask> masks) {

@@ -73,7 +73,7 @@ void edit_histogram_command(dialogue& ui) {
 void equalize_command(dialogue& ui) {
     tavrel* image = chosen_image(ui);
     if (image == nullptr) return;
-    equalize_with_report(ui, *image, 6);
+    equalize_with_report(ui, *image, standard_levels);
     ui.say(complete);
 }
 
