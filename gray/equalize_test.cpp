@@ -1,4 +1,5 @@
-// The equalization: thin neighbouring levels merge until few are left or they are balanced.
+// The equalization on its own: few levels, the fresh scan of every pass, blank images. The
+// merging examples run through the Processing menu in the gray-scale session tests.
 #include "gray/equalize.h"
 
 #include <gtest/gtest.h>
@@ -7,38 +8,6 @@
 
 namespace tg {
 namespace {
-
-// Columns holding one value each, every column as high as the picture.
-tavrel striped(const std::vector<uint16_t>& column_values, int height) {
-    dot_rows rows(static_cast<std::size_t>(height), column_values);
-    return dot_picture(rows);
-}
-
-TEST(EqualizeHistogram, MergesThinLevelsDownToSix) {
-    // 5 rows: columns of 1 to 5, twenty columns of 0 (100 zero dots), columns of 6 to 9.
-    std::vector<uint16_t> columns{1, 2, 3, 4, 5};
-    columns.insert(columns.end(), 20, 0);
-    columns.insert(columns.end(), {6, 7, 8, 9});
-    tavrel image = striped(columns, 5);
-    EXPECT_EQ(equalize_histogram(image, 6), equalize_result::done);
-    std::vector<uint16_t> expected{1, 1, 2, 2, 3};
-    expected.insert(expected.end(), 20, 0);
-    expected.insert(expected.end(), {3, 4, 4, 5});
-    EXPECT_EQ(rows_of(image), dot_rows(5, expected));
-}
-
-TEST(EqualizeHistogram, BalancedLevelsStayAsTheyAre) {
-    // 10 rows: five columns each of 1 to 4, one column of 0, five columns each of 5 to 8. The
-    // thinnest pair, 0 and 1, holds 60 dots, not below 410 / 7 = 58.
-    std::vector<uint16_t> columns;
-    for (uint16_t v = 1; v <= 4; ++v) columns.insert(columns.end(), 5, v);
-    columns.push_back(0);
-    for (uint16_t v = 5; v <= 8; ++v) columns.insert(columns.end(), 5, v);
-    tavrel image = striped(columns, 10);
-    const dot_rows before = rows_of(image);
-    EXPECT_EQ(equalize_histogram(image, 6), equalize_result::done);
-    EXPECT_EQ(rows_of(image), before);
-}
 
 TEST(EqualizeHistogram, FewLevelsOnlyLoseTheirGaps) {
     struct case_ {

@@ -1,4 +1,4 @@
-// The filters: the raw responses the work image holds, the box they stay in, the final levels.
+// The filters: the raw responses the work image holds, and the box the results stay in.
 #include "gray/filters.h"
 
 #include <gtest/gtest.h>
@@ -43,29 +43,23 @@ TEST(EdgeDetectors, TheWorkImageHoldsTheSumOfThePositiveResponses) {
         const char* name;
         equalize_result (*detector)(tavrel&, tavrel&);
         dot_rows sums;
-        // After halving to 255 and equalizing: 16 dots hold too few per level for many merges.
-        dot_rows levels;
     };
     const case_ cases[] = {
         {"quick",
          edge_quick,
-         {{30, 0, 190, 20}, {0, 220, 0, 0}, {10, 0, 0, 300}, {70, 200, 0, 200}},
-         {{3, 0, 5, 2}, {0, 7, 0, 0}, {1, 0, 0, 8}, {4, 6, 0, 6}}},
+         {{30, 0, 190, 20}, {0, 220, 0, 0}, {10, 0, 0, 300}, {70, 200, 0, 200}}},
         {"Kirsch",
          edge_kirsch,
          {{1350, 1480, 1400, 1190},
           {1350, 760, 540, 1000},
           {1460, 1000, 600, 570},
-          {1000, 810, 1000, 1200}},
-         {{8, 11, 9, 6}, {8, 3, 0, 5}, {10, 5, 2, 1}, {5, 4, 5, 7}}},
+          {1000, 810, 1000, 1200}}},
         {"Prewitt",
          edge_prewitt,
-         {{150, 610, 0, 310}, {550, 0, 300, 400}, {260, 400, 630, 0}, {210, 0, 520, 0}},
-         {{1, 9, 0, 5}, {8, 0, 4, 6}, {3, 6, 10, 0}, {2, 0, 7, 0}}},
+         {{150, 610, 0, 310}, {550, 0, 300, 400}, {260, 400, 630, 0}, {210, 0, 520, 0}}},
         {"Sobel",
          edge_sobel,
-         {{360, 520, 420, 360}, {420, 180, 180, 360}, {500, 220, 120, 160}, {360, 260, 320, 320}},
-         {{6, 9, 7, 6}, {7, 2, 2, 6}, {8, 3, 0, 1}, {6, 4, 5, 5}}},
+         {{360, 520, 420, 360}, {420, 180, 180, 360}, {500, 220, 120, 160}, {360, 260, 320, 320}}},
     };
     for (const case_& c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,8 +69,8 @@ TEST(EdgeDetectors, TheWorkImageHoldsTheSumOfThePositiveResponses) {
         EXPECT_EQ(work.width, 6);
         EXPECT_EQ(work.height, 6);
         EXPECT_EQ(box_of(work, 1, 1, 4, 4), c.sums);
-        EXPECT_EQ(box_of(image, 1, 1, 4, 4), c.levels);
-        // Nothing outside the box it had before.
+        // The levels that come of them are pinned by the menu sessions; here only that nothing
+        // was written outside the box the image had before.
         EXPECT_EQ(box_of(image, 0, 0, 5, 0), dot_rows(1, std::vector<uint16_t>(6, 0)));
         EXPECT_EQ(box_of(image, 0, 5, 5, 5), dot_rows(1, std::vector<uint16_t>(6, 0)));
         EXPECT_EQ(box_of(image, 0, 0, 0, 5), dot_rows(6, std::vector<uint16_t>(1, 0)));
@@ -136,15 +130,6 @@ TEST(SmoothImage, LargeValuesAreHalvedTo255) {
     smooth_image(image, work);
     EXPECT_EQ(get_dot(work, 1, 1), 600);
     EXPECT_LE(max_dot(image), 255);
-}
-
-TEST(Filters, ABlankImageStaysBlank) {
-    for (auto filter : {smooth_image, edge_quick, edge_kirsch, edge_prewitt, edge_sobel}) {
-        tavrel image = dot_picture(dot_rows(4, std::vector<uint16_t>(4, 0)));
-        tavrel work = used_work_image();
-        EXPECT_EQ(filter(image, work), equalize_result::blank);
-        EXPECT_EQ(rows_of(image), dot_rows(4, std::vector<uint16_t>(4, 0)));
-    }
 }
 
 }  // namespace
