@@ -1,0 +1,14 @@
+// Turning the equalization's blank result into its Report Panel line.
+#include "gray/equalize_command.h"
+
+namespace tg {
+
+void say_if_blank(dialogue& ui, equalize_result result) {
+    if (result == equalize_result::blank) ui.say("This image is blank.");
+}
+
+void equalize_with_report(dialogue& ui, tavrel& image, int levels) {
+    say_if_blank(ui, equalize_histogram(image, levels));
+}
+
+}  // namespace tg

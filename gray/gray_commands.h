@@ -1,0 +1,20 @@
+// The gray-scale commands of the Processing and Edge detectors menus: each asks for an image,
+// runs its operation and reports.
+#pragma once
+
+#include "screen/dialogue.h"
+
+namespace tg {
+
+enum class edge_detector { quick, kirsch, prewitt, sobel };
+
+// Asks for the threshold, from 1 to the image's maximum value.
+void threshold_command(dialogue& ui);
+void edit_histogram_command(dialogue& ui);
+void equalize_command(dialogue& ui);
+// The low-pass filter, with the work image as scratch.
+void smooth_command(dialogue& ui);
+// An edge detector, with the work image as scratch.
+void edge_command(dialogue& ui, edge_detector detector);
+
+}  // namespace tg
