@@ -2,8 +2,6 @@
 // split what is left.
 #include "draw/turtle_command.h"
 
-#include <cctype>
-
 #include "base/format_text.h"
 #include "base/text_number.h"
 #include "draw/black_and_white_image.h"
@@ -13,10 +11,6 @@
 
 namespace tg {
 namespace {
-
-int lower_key(uint8_t key) {
-    return std::tolower(key);
-}
 
 walk_key delete_or_quit(uint8_t key) {
     const int lower = lower_key(key);

@@ -60,19 +60,8 @@ std::string ask_line(dialogue& ui, std::string_view prompt) {
 }
 
 tavrel* ask_image(dialogue& ui) {
-    switch (ask_key(ui, "Which image? (A/B/C): ")) {
-        case 'a':
-        case 'A':
-            return ui.image_slots[slot_a];
-        case 'b':
-        case 'B':
-            return ui.image_slots[slot_b];
-        case 'c':
-        case 'C':
-            return ui.image_slots[slot_c];
-        default:
-            return nullptr;
-    }
+    const int slot = slot_for_key(ask_key(ui, "Which image? (A/B/C): "));
+    return slot < 0 ? nullptr : ui.image_slots[slot];
 }
 
 bool names_a_file(const std::string& name) {

@@ -15,6 +15,11 @@ constexpr uint8_t key_backspace = 8;
 constexpr uint8_t key_space = 32;
 constexpr std::size_t line_limit = 76;
 
+// Answers are compared in lower case: A to Z become a to z, every other key stays.
+inline uint8_t lower_key(uint8_t key) {
+    return key >= 'A' && key <= 'Z' ? static_cast<uint8_t>(key - 'A' + 'a') : key;
+}
+
 // One key; 0 for keys without a character. Printable keys (33 to 126) are echoed.
 uint8_t ask_key(dialogue& ui, std::string_view prompt);
 // Asks until ESCAPE, Y, N, y or n, and returns that key.

@@ -1,0 +1,179 @@
+// Asking for the image, the axis, the distance, the factors and the anchor of a whole-image
+// edit, and reporting the outcome.
+#include "draw/change_commands.h"
+
+#include "base/format_text.h"
+#include "base/text_number.h"
+#include "draw/transforms.h"
+#include "screen/choice_question.h"
+#include "screen/prompt_line.h"
+
+namespace tg {
+namespace {
+
+constexpr const char* skipping = "Skipping image operation.";
+constexpr const char* complete = "Image operation complete.";
+
+constexpr const char* help_x_axis = "Press X for the horizontal X axis.";
+constexpr const char* help_y_axis = "Press Y for the vertical Y axis.";
+
+// A typed number, low 16 bits signed.
+int16_t ask_number(dialogue& ui, const std::string& prompt) {
+    return text_number(ask_line(ui, prompt));
+}
+
+void shift_along_x(dialogue& ui, tavrel& image) {
+    const uint8_t key =
+        ask_choice(ui, "Left, Center, Right, or by Dot Distance? (L/C/R/D): ", "lcrd",
+                   {"Press L to shift image to the left edge of the display.",
+                    "Press C to center the image horizontally.",
+                    "Press R to shift the image to the right edge of the display.",
+                    "Press D to shift image by a specific distance."});
+    if (key == 'd') {
+        shift_horizontal(image, ask_number(ui, "Enter the distance to shift the image by: "));
+    } else {
+        // ESCAPE arrives here as a key that moves nothing.
+        shift_horizontal_to(image, key);
+    }
+}
+
+void shift_along_y(dialogue& ui, tavrel& image) {
+    const uint8_t key =
+        ask_choice(ui, "Top, Center, Bottom, or by Dot Distance? (T/C/B/D): ", "tcbd",
+                   {"Press T to shift the image to the top edge of the display.",
+                    "Press C to center the image vertically.",
+                    "Press B to shift the image to the bottom edge of the display.",
+                    "Press D to shift the image by a specific distance."});
+    if (key == 'd') {
+        shift_vertical(image, ask_number(ui, "Enter the distance to shift the image by: "));
+    } else {
+        shift_vertical_to(image, key);
+    }
+}
+
+// The factor of a digit key 1 to 3; 0 for ESCAPE.
+int factor_of(uint8_t key) {
+    return key == key_escape ? 0 : key - '0';
+}
+
+// The anchor typed as a line and a column, 1-based; false after the range message.
+bool ask_anchor(dialogue& ui, const tavrel& image, int16_t& x, int16_t& y) {
+    const int16_t line =
+        ask_number(ui, format_text("Anchor point line? (1 to %d): ", image.height));
+    // The column is asked only for a line inside the image.
+    if (line >= 1 && line <= image.height) {
+        const int16_t column =
+            ask_number(ui, format_text("Anchor point column? (1 to %d): ", image.width));
+        if (column >= 1 && column <= image.width) {
+            x = static_cast<int16_t>(column - 1);
+            y = static_cast<int16_t>(line - 1);
+            return true;
+        }
+    }
+    ui.say("This anchor point value is out of range.");
+    return false;
+}
+
+// True when a transform ran.
+bool resize_dialogue(dialogue& ui, tavrel& image) {
+    if (max_dot(image) > 1) {
+        ui.say("Cannot change the size of a gray scale image here.");
+        ui.say("Use another scale factor or convert to black and white.");
+        return false;
+    }
+    const int multiplier =
+        factor_of(ask_choice(ui, "Value to multiply the image by? (1/2/3): ", "123",
+                             {"Please specify a value to multiply the image by.",
+                              "Specify a multiplier of 1, 2, or 3."}));
+    if (multiplier == 0) return false;
+    const int divisor = factor_of(ask_choice(
+        ui, "Value to divide the image by? (1/2/3): ", "123",
+        {"Please specify a value to divide the image by.", "Specify a divisor of 1, 2, or 3."}));
+    if (divisor == 0 || multiplier == divisor) return false;
+    const uint8_t key =
+        ask_choice(ui, "Anchor at Bottom left, Center, Top left, or Other? (B/C/T/O): ", "bcto",
+                   {"Specify a stationary anchor point for the change of size.",
+                    "Press B to anchor the image at the bottom left corner.",
+                    "Press C to anchor the image at the center of the display.",
+                    "Press T to anchor the image at the top left corner.",
+                    "Press O for any Other, and give a display space location.",
+                    "The top left corner of the display is Line 1, column 1."});
+    if (key == key_escape) return false;
+    if (key != 'o') {
+        resize_anchored(image, multiplier, divisor, key);
+        return true;
+    }
+    int16_t x = 0;
+    int16_t y = 0;
+    if (!ask_anchor(ui, image, x, y)) return false;
+    resize_about(image, multiplier, divisor, x, y);
+    return true;
+}
+
+}  // namespace
+
+void flip_command(dialogue& ui) {
+    tavrel* image = ask_image(ui);
+    const uint8_t key =
+        image == nullptr
+            ? key_escape
+            : ask_choice(ui, "Flip on which axis? (X/Y/P/N): ", "xypn",
+                         {help_x_axis, help_y_axis, "Press P for the positive sloping diagonal.",
+                          "Press N for the negative sloping diagonal."});
+    if (key == key_escape) {
+        ui.say(skipping);
+        return;
+    }
+    if (key == 'x') flip_horizontal_axis(*image);
+    if (key == 'y') flip_vertical_axis(*image);
+    if (key == 'p') flip_positive_diagonal(*image);
+    if (key == 'n') flip_negative_diagonal(*image);
+    ui.say(complete);
+}
+
+void shift_command(dialogue& ui) {
+    tavrel* image = ask_image(ui);
+    const uint8_t axis = image == nullptr ? key_escape
+                                          : ask_choice(ui, "Shift along which axis? (X/Y): ", "xy",
+                                                       {help_x_axis, help_y_axis});
+    if (axis == key_escape) {
+        ui.say(skipping);
+        return;
+    }
+    if (axis == 'x') shift_along_x(ui, *image);
+    if (axis == 'y') shift_along_y(ui, *image);
+    ui.say(complete);
+}
+
+void rotate_command(dialogue& ui) {
+    tavrel* image = ask_image(ui);
+    const uint8_t key =
+        image == nullptr ? key_escape
+                         : ask_choice(ui, "Rotate to the Left or the Right? (L/R): ", "lr",
+                                      {"Press L to rotate the image counter clockwise to the left.",
+                                       "Press R to rotate the image clockwise to the right."});
+    if (key == key_escape) {
+        ui.say(skipping);
+        return;
+    }
+    if (key == 'l') turn_left(*image);
+    if (key == 'r') turn_right(*image);
+    ui.say(complete);
+}
+
+void resize_command(dialogue& ui) {
+    tavrel* image = ask_image(ui);
+    ui.say(image != nullptr && resize_dialogue(ui, *image) ? complete : skipping);
+}
+
+void negative_command(dialogue& ui) {
+    tavrel* image = ask_image(ui);
+    if (image == nullptr) {
+        ui.say(skipping);
+        return;
+    }
+    make_negative(*image);
+    ui.say(complete);
+}
+
+}  // namespace tg

@@ -1,0 +1,18 @@
+// A question answered by one of a few keys, asked again with help lines until it gets one.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "screen/dialogue.h"
+
+namespace tg {
+
+// Asks with ask_key until the key, taken in lower case, is one of keys (given in lower case) or
+// ESCAPE; after any other key the help lines go to the Report Panel first. Returns the lower-case
+// key or key_escape.
+uint8_t ask_choice(dialogue& ui, std::string_view prompt, std::string_view keys,
+                   std::initializer_list<const char*> help);
+
+}  // namespace tg
