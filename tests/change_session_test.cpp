@@ -14,21 +14,15 @@ using lines = std::vector<std::string>;
 
 constexpr const char* setup_file = "/opt/tavrel/tavrel.cfg";
 
-std::string prompt_at(const test_platform& io, std::size_t n) {
-    std::string text = io.screen_at_key(n).row_text(25);
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
-
 TEST(ChangeSession, NoImageSkipsWithoutAFurtherQuestion) {
     for (const char* item : {"1", "2", "3", "4", "7"}) {
         for (const char* key : {"d", "\x1b"}) {
             SCOPED_TRACE(std::string(item) + key);
             test_platform io{std::string("2") + item + key + "\x1by"};
             run_program(io);
-            EXPECT_EQ(prompt_at(io, 2), " Which image? (A/B/C):");
+            EXPECT_EQ(prompt_at_key(io, 2), " Which image? (A/B/C):");
             EXPECT_EQ(io.report_lines, lines{"Skipping image operation."});
-            EXPECT_EQ(prompt_at(io, 3), " Enter your selection:");
+            EXPECT_EQ(prompt_at_key(io, 3), " Enter your selection:");
         }
     }
 }
@@ -122,19 +116,19 @@ TEST(ChangeSession, EveryQuestionGivesItsHelpAndAsksAgain) {
         SCOPED_TRACE(c.name);
         test_platform io{c.keys_before + "?" + c.keys_after + "\x1by"};
         run_program(io);
-        EXPECT_EQ(prompt_at(io, c.asked), c.prompt);
-        EXPECT_EQ(prompt_at(io, c.asked + 1), c.prompt);
+        EXPECT_EQ(prompt_at_key(io, c.asked), c.prompt);
+        EXPECT_EQ(prompt_at_key(io, c.asked + 1), c.prompt);
         lines expected = c.help;
         expected.push_back(c.last_line);
         EXPECT_EQ(io.report_lines, expected);
-        EXPECT_EQ(prompt_at(io, c.asked + 2), " Enter your selection:");
+        EXPECT_EQ(prompt_at_key(io, c.asked + 2), " Enter your selection:");
     }
 }
 
 TEST(ChangeSession, ShiftByADistanceAsksForIt) {
     test_platform io{"22axd-3\r\x1by"};
     run_program(io);
-    EXPECT_EQ(prompt_at(io, 5), " Enter the distance to shift the image by:");
+    EXPECT_EQ(prompt_at_key(io, 5), " Enter the distance to shift the image by:");
     EXPECT_EQ(io.report_lines, lines{"Image operation complete."});
 }
 
@@ -144,7 +138,7 @@ TEST(ChangeSession, EqualFactorsAreSkippedWithoutTheAnchorQuestion) {
         test_platform io{std::string("24a") + factors + "\x1by"};
         run_program(io);
         EXPECT_EQ(io.report_lines, lines{"Skipping image operation."});
-        EXPECT_EQ(prompt_at(io, 5), " Enter your selection:");
+        EXPECT_EQ(prompt_at_key(io, 5), " Enter your selection:");
     }
 }
 
@@ -170,9 +164,9 @@ TEST(ChangeSession, AnOtherAnchorIsAskedAsLineAndColumn) {
         test_platform io{std::string("24a12o") + c.typed + "\x1by"};
         io.disk.contents[setup_file] = "Dots=10\nLines=4\n";
         run_program(io);
-        EXPECT_EQ(prompt_at(io, 6), " Anchor point line? (1 to 4):");
+        EXPECT_EQ(prompt_at_key(io, 6), " Anchor point line? (1 to 4):");
         if (c.column_at != 0) {
-            EXPECT_EQ(prompt_at(io, c.column_at), " Anchor point column? (1 to 10):");
+            EXPECT_EQ(prompt_at_key(io, c.column_at), " Anchor point column? (1 to 10):");
         }
         EXPECT_EQ(io.report_lines, c.report);
     }

@@ -14,13 +14,6 @@ using lines = std::vector<std::string>;
 
 constexpr const char* setup_file = "/opt/tavrel/tavrel.cfg";
 
-// The prompt line as seen when key n was read (before its echo), without the blanks after it.
-std::string prompt_at(const test_platform& io, std::size_t n) {
-    std::string text = io.screen_at_key(n).row_text(25);
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
-
 TEST(CombineSession, EachItemAsksAndConfirmsWithTheLettersAsTyped) {
     struct item {
         std::string key;
@@ -43,12 +36,12 @@ TEST(CombineSession, EachItemAsksAndConfirmsWithTheLettersAsTyped) {
         // Keys 3 to 5 answer the questions; "x" is not an answer and the question comes back.
         test_platform io{"12" + c.key + "aBcxn" + "\x1by"};
         run_program(io);
-        EXPECT_EQ(prompt_at(io, 3), " Image #1? (A/B/C):");
-        EXPECT_EQ(prompt_at(io, 4), " Image #2? (A/B/C):");
-        EXPECT_EQ(prompt_at(io, 5), c.third_prompt);
-        EXPECT_EQ(prompt_at(io, 6), c.confirmation);
-        EXPECT_EQ(prompt_at(io, 7), c.confirmation);
-        EXPECT_EQ(prompt_at(io, 8), " Enter your selection:");
+        EXPECT_EQ(prompt_at_key(io, 3), " Image #1? (A/B/C):");
+        EXPECT_EQ(prompt_at_key(io, 4), " Image #2? (A/B/C):");
+        EXPECT_EQ(prompt_at_key(io, 5), c.third_prompt);
+        EXPECT_EQ(prompt_at_key(io, 6), c.confirmation);
+        EXPECT_EQ(prompt_at_key(io, 7), c.confirmation);
+        EXPECT_EQ(prompt_at_key(io, 8), " Enter your selection:");
         EXPECT_EQ(io.report_lines, (lines{c.format_line, "Skipping Image operation."}));
     }
 }
@@ -68,7 +61,7 @@ TEST(CombineSession, AnyKeyButALetterEndsTheQuestions) {
         run_program(io);
         EXPECT_EQ(io.report_lines, (lines{"The format is: Image #1 = Image #2 | Image #3.",
                                           "Skipping Image operation."}));
-        EXPECT_EQ(prompt_at(io, c.level_1_at), " Enter your selection:");
+        EXPECT_EQ(prompt_at_key(io, c.level_1_at), " Enter your selection:");
     }
 }
 
@@ -107,7 +100,7 @@ TEST(CopySession, TheSameOrNoLetterIsSkipped) {
         test_platform io{std::string("121") + c.keys + "\x1by"};
         run_program(io);
         EXPECT_EQ(io.report_lines, lines{"Skipping Image operation."});
-        EXPECT_EQ(prompt_at(io, c.level_1_at), " Enter your selection:");
+        EXPECT_EQ(prompt_at_key(io, c.level_1_at), " Enter your selection:");
     }
 }
 
@@ -121,8 +114,8 @@ TEST(CopySession, TargetTakesTheSizeOfTheSource) {
         "\x1by"};
     io.disk.contents[setup_file] = "Dots=10\nLines=4\n";
     run_program(io);
-    EXPECT_EQ(prompt_at(io, 7), " Source Image? (A/B/C):");
-    EXPECT_EQ(prompt_at(io, 8), " Target Image? (A/B/C):");
+    EXPECT_EQ(prompt_at_key(io, 7), " Source Image? (A/B/C):");
+    EXPECT_EQ(prompt_at_key(io, 8), " Target Image? (A/B/C):");
     EXPECT_EQ(io.report_from("The format is: Image #1 = Image #2 | Image #3.")[1],
               "Image operation complete.");
     EXPECT_EQ(io.report_lines.back(), "Images are not the same size.");
@@ -137,8 +130,8 @@ TEST(ExchangeSession, LettersSwapTheImagesTheyName) {
         "\x1by"};
     io.disk.contents[setup_file] = "Dots=10\nLines=4\n";
     run_program(io);
-    EXPECT_EQ(prompt_at(io, 7), " Image #1? (A/B/C):");
-    EXPECT_EQ(prompt_at(io, 8), " Image #2? (A/B/C):");
+    EXPECT_EQ(prompt_at_key(io, 7), " Image #1? (A/B/C):");
+    EXPECT_EQ(prompt_at_key(io, 8), " Image #2? (A/B/C):");
     EXPECT_EQ(io.report_lines, (lines{"Image operation complete.", "Image operation complete.",
                                       "The format is: Image #1 = Image #2 | Image #3.",
                                       "Images are not the same size."}));

@@ -88,6 +88,12 @@ const screen_copy& test_platform::screen_at_key(std::size_t n) const {
     return copies[n];
 }
 
+std::string prompt_at_key(const test_platform& io, std::size_t n) {
+    std::string text = io.screen_at_key(n).row_text(25);
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
 std::vector<std::string> test_platform::report_from(const std::string& first) const {
     const auto start = std::find(report_lines.begin(), report_lines.end(), first);
     if (start == report_lines.end()) return report_lines;

@@ -59,6 +59,10 @@ private:
     std::vector<screen_copy> copies;
 };
 
+// The prompt line, row 25, as seen when key n was read (so before that key's echo), without the
+// blanks after the text.
+std::string prompt_at_key(const test_platform& io, std::size_t n);
+
 // Keys without a character, for scripts built as vectors.
 std::vector<int> keys_of(const std::string& text);
 
