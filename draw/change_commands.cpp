@@ -2,6 +2,8 @@
 // edit, and reporting the outcome.
 #include "draw/change_commands.h"
 
+#include <array>
+
 #include "base/format_text.h"
 #include "base/text_number.h"
 #include "draw/transforms.h"
@@ -14,40 +16,84 @@ namespace {
 constexpr const char* skipping = "Skipping image operation.";
 constexpr const char* complete = "Image operation complete.";
 
-constexpr const char* help_x_axis = "Press X for the horizontal X axis.";
-constexpr const char* help_y_axis = "Press Y for the vertical Y axis.";
+constexpr std::array<const char*, 4> flip_help{
+    "Press X for the horizontal X axis.",
+    "Press Y for the vertical Y axis.",
+    "Press P for the positive sloping diagonal.",
+    "Press N for the negative sloping diagonal.",
+};
+
+constexpr std::array<const char*, 2> rotate_help{
+    "Press L to rotate the image counter clockwise to the left.",
+    "Press R to rotate the image clockwise to the right.",
+};
+
+constexpr std::array<const char*, 2> multiplier_help{
+    "Please specify a value to multiply the image by.",
+    "Specify a multiplier of 1, 2, or 3.",
+};
+
+constexpr std::array<const char*, 2> divisor_help{
+    "Please specify a value to divide the image by.",
+    "Specify a divisor of 1, 2, or 3.",
+};
+
+constexpr std::array<const char*, 6> anchor_help{
+    "Specify a stationary anchor point for the change of size.",
+    "Press B to anchor the image at the bottom left corner.",
+    "Press C to anchor the image at the center of the display.",
+    "Press T to anchor the image at the top left corner.",
+    "Press O for any Other, and give a display space location.",
+    "The top left corner of the display is Line 1, column 1.",
+};
+
+// The second question of a shift, once for each axis.
+struct shift_axis {
+    const char* prompt;
+    // The edge, centre and edge keys, then "d" for a distance.
+    const char* keys;
+    std::array<const char*, 4> help;
+    void (*by_distance)(tavrel& image, int16_t distance);
+    void (*to_key)(tavrel& image, uint8_t key);
+};
+
+constexpr shift_axis shift_x{
+    "Left, Center, Right, or by Dot Distance? (L/C/R/D): ",
+    "lcrd",
+    {"Press L to shift image to the left edge of the display.",
+     "Press C to center the image horizontally.",
+     "Press R to shift the image to the right edge of the display.",
+     "Press D to shift image by a specific distance."},
+    shift_horizontal,
+    shift_horizontal_to,
+};
+
+constexpr shift_axis shift_y{
+    "Top, Center, Bottom, or by Dot Distance? (T/C/B/D): ",
+    "tcbd",
+    {"Press T to shift the image to the top edge of the display.",
+     "Press C to center the image vertically.",
+     "Press B to shift the image to the bottom edge of the display.",
+     "Press D to shift the image by a specific distance."},
+    shift_vertical,
+    shift_vertical_to,
+};
+
+// The axis question's help is the first two lines of the flip's.
+constexpr std::span<const char* const> axis_help{flip_help.data(), 2};
 
 // A typed number, low 16 bits signed.
 int16_t ask_number(dialogue& ui, const std::string& prompt) {
     return text_number(ask_line(ui, prompt));
 }
 
-void shift_along_x(dialogue& ui, tavrel& image) {
-    const uint8_t key =
-        ask_choice(ui, "Left, Center, Right, or by Dot Distance? (L/C/R/D): ", "lcrd",
-                   {"Press L to shift image to the left edge of the display.",
-                    "Press C to center the image horizontally.",
-                    "Press R to shift the image to the right edge of the display.",
-                    "Press D to shift image by a specific distance."});
+void shift_along(dialogue& ui, tavrel& image, const shift_axis& axis) {
+    const uint8_t key = ask_choice(ui, axis.prompt, axis.keys, axis.help);
     if (key == 'd') {
-        shift_horizontal(image, ask_number(ui, "Enter the distance to shift the image by: "));
+        axis.by_distance(image, ask_number(ui, "Enter the distance to shift the image by: "));
     } else {
         // ESCAPE arrives here as a key that moves nothing.
-        shift_horizontal_to(image, key);
-    }
-}
-
-void shift_along_y(dialogue& ui, tavrel& image) {
-    const uint8_t key =
-        ask_choice(ui, "Top, Center, Bottom, or by Dot Distance? (T/C/B/D): ", "tcbd",
-                   {"Press T to shift the image to the top edge of the display.",
-                    "Press C to center the image vertically.",
-                    "Press B to shift the image to the bottom edge of the display.",
-                    "Press D to shift the image by a specific distance."});
-    if (key == 'd') {
-        shift_vertical(image, ask_number(ui, "Enter the distance to shift the image by: "));
-    } else {
-        shift_vertical_to(image, key);
+        axis.to_key(image, key);
     }
 }
 
@@ -81,23 +127,14 @@ bool resize_dialogue(dialogue& ui, tavrel& image) {
         ui.say("Use another scale factor or convert to black and white.");
         return false;
     }
-    const int multiplier =
-        factor_of(ask_choice(ui, "Value to multiply the image by? (1/2/3): ", "123",
-                             {"Please specify a value to multiply the image by.",
-                              "Specify a multiplier of 1, 2, or 3."}));
+    const int multiplier = factor_of(
+        ask_choice(ui, "Value to multiply the image by? (1/2/3): ", "123", multiplier_help));
     if (multiplier == 0) return false;
-    const int divisor = factor_of(ask_choice(
-        ui, "Value to divide the image by? (1/2/3): ", "123",
-        {"Please specify a value to divide the image by.", "Specify a divisor of 1, 2, or 3."}));
+    const int divisor =
+        factor_of(ask_choice(ui, "Value to divide the image by? (1/2/3): ", "123", divisor_help));
     if (divisor == 0 || multiplier == divisor) return false;
-    const uint8_t key =
-        ask_choice(ui, "Anchor at Bottom left, Center, Top left, or Other? (B/C/T/O): ", "bcto",
-                   {"Specify a stationary anchor point for the change of size.",
-                    "Press B to anchor the image at the bottom left corner.",
-                    "Press C to anchor the image at the center of the display.",
-                    "Press T to anchor the image at the top left corner.",
-                    "Press O for any Other, and give a display space location.",
-                    "The top left corner of the display is Line 1, column 1."});
+    const uint8_t key = ask_choice(
+        ui, "Anchor at Bottom left, Center, Top left, or Other? (B/C/T/O): ", "bcto", anchor_help);
     if (key == key_escape) return false;
     if (key != 'o') {
         resize_anchored(image, multiplier, divisor, key);
@@ -114,12 +151,9 @@ bool resize_dialogue(dialogue& ui, tavrel& image) {
 
 void flip_command(dialogue& ui) {
     tavrel* image = ask_image(ui);
-    const uint8_t key =
-        image == nullptr
-            ? key_escape
-            : ask_choice(ui, "Flip on which axis? (X/Y/P/N): ", "xypn",
-                         {help_x_axis, help_y_axis, "Press P for the positive sloping diagonal.",
-                          "Press N for the negative sloping diagonal."});
+    const uint8_t key = image == nullptr
+                            ? key_escape
+                            : ask_choice(ui, "Flip on which axis? (X/Y/P/N): ", "xypn", flip_help);
     if (key == key_escape) {
         ui.say(skipping);
         return;
@@ -133,25 +167,23 @@ void flip_command(dialogue& ui) {
 
 void shift_command(dialogue& ui) {
     tavrel* image = ask_image(ui);
-    const uint8_t axis = image == nullptr ? key_escape
-                                          : ask_choice(ui, "Shift along which axis? (X/Y): ", "xy",
-                                                       {help_x_axis, help_y_axis});
-    if (axis == key_escape) {
+    const uint8_t key = image == nullptr
+                            ? key_escape
+                            : ask_choice(ui, "Shift along which axis? (X/Y): ", "xy", axis_help);
+    if (key == key_escape) {
         ui.say(skipping);
         return;
     }
-    if (axis == 'x') shift_along_x(ui, *image);
-    if (axis == 'y') shift_along_y(ui, *image);
+    shift_along(ui, *image, key == 'x' ? shift_x : shift_y);
     ui.say(complete);
 }
 
 void rotate_command(dialogue& ui) {
     tavrel* image = ask_image(ui);
     const uint8_t key =
-        image == nullptr ? key_escape
-                         : ask_choice(ui, "Rotate to the Left or the Right? (L/R): ", "lr",
-                                      {"Press L to rotate the image counter clockwise to the left.",
-                                       "Press R to rotate the image clockwise to the right."});
+        image == nullptr
+            ? key_escape
+            : ask_choice(ui, "Rotate to the Left or the Right? (L/R): ", "lr", rotate_help);
     if (key == key_escape) {
         ui.say(skipping);
         return;

@@ -6,7 +6,7 @@
 namespace tg {
 
 uint8_t ask_choice(dialogue& ui, std::string_view prompt, std::string_view keys,
-                   std::initializer_list<const char*> help) {
+                   std::span<const char* const> help) {
     for (;;) {
         const uint8_t key = lower_key(ask_key(ui, prompt));
         if (key == key_escape) return key;

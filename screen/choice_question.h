@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "screen/dialogue.h"
@@ -13,6 +13,6 @@ namespace tg {
 // ESCAPE; after any other key the help lines go to the Report Panel first. Returns the lower-case
 // key or key_escape.
 uint8_t ask_choice(dialogue& ui, std::string_view prompt, std::string_view keys,
-                   std::initializer_list<const char*> help);
+                   std::span<const char* const> help);
 
 }  // namespace tg

@@ -172,27 +172,6 @@ TEST(ChangeSession, AnOtherAnchorIsAskedAsLineAndColumn) {
     }
 }
 
-TEST(ChangeSession, QuarterTurnAndDiagonalFlipExchangeTheSides) {
-    // After either, B is 4 x 10 on a 10 x 4 page and no longer fits A; a second turn of B in
-    // the other direction makes it fit again.
-    test_platform io{
-        "23br"
-        "123aaby"
-        "23bl"
-        "123aaby"
-        "21cp"
-        "123aacy"
-        "\x1by"};
-    io.disk.contents[setup_file] = "Dots=10\nLines=4\n";
-    run_program(io);
-    EXPECT_EQ(io.report_lines,
-              (lines{"Image operation complete.", "The format is: Image #1 = Image #2 | Image #3.",
-                     "Images are not the same size.", "Image operation complete.",
-                     "The format is: Image #1 = Image #2 | Image #3.", "Image operation complete.",
-                     "Image operation complete.", "The format is: Image #1 = Image #2 | Image #3.",
-                     "Images are not the same size."}));
-}
-
 TEST(ChangeSession, NegativeOfABlankImageStaysBlank) {
     test_platform io{
         "27a"

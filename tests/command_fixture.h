@@ -30,11 +30,7 @@ struct command_fixture {
 
     tavrel& image_a() { return records[slot_a]; }
     // The prompt line as it stood when key n was read, without the blanks at its end.
-    std::string prompt_at_key(std::size_t n) const {
-        const std::string line = io.screen_at_key(n).row_text(25);
-        const std::size_t last = line.find_last_not_of(' ');
-        return last == std::string::npos ? std::string() : line.substr(0, last + 1);
-    }
+    std::string prompt_at_key(std::size_t n) const { return tg::prompt_at_key(io, n); }
 };
 
 }  // namespace tg
