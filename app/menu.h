@@ -39,6 +39,13 @@ uint8_t copy_combine_menu_step(program& state);
 uint8_t printer_codes_menu_step(program& state);
 uint8_t edge_menu_step(program& state);
 
+// An item whose command needs nothing but the dialogue.
+template <void (*command)(dialogue&)>
+void dialogue_item(program& state) {
+    dialogue ui = state.ui();
+    command(ui);
+}
+
 // An item whose operation has not been built yet says so plainly.
 void not_available(program& state);
 
