@@ -3,6 +3,7 @@
 
 #include "app/menu.h"
 #include "files/image_file_command.h"
+#include "import/import_commands.h"
 
 namespace tg {
 namespace {
@@ -18,6 +19,14 @@ void get_file(program& state) {
     dialogue ui = state.ui();
     get_image_file(ui, kind, *state.setup);
 }
+void get_clipart(program& state) {
+    dialogue ui = state.ui();
+    clipart_command(ui, state.current_clipart, *state.setup);
+}
+void get_scanner_image(program& state) {
+    dialogue ui = state.ui();
+    scanner_command(ui, state.current_scanner, *state.setup);
+}
 
 constexpr std::array<menu_item, 7> create_items{{
     {"1", " 1. Clear or Fill an area of a Tavrel Image.", clear_or_fill, false},
@@ -25,8 +34,8 @@ constexpr std::array<menu_item, 7> create_items{{
     {"3", " 3. Get a Tavrel Image TAV file.", get_file<image_file_kind::tav>, false},
     {"4", " 4. Get a Velbrak Graphics VBG file.", get_file<image_file_kind::vbg>, false},
     {"5", " 5. Get a Sorvan DOT file.", get_file<image_file_kind::dot>, false},
-    {"6", " 6. Get a WordPerfect ClipArt WPG file.", not_available, false},
-    {"7", " 7. Get a scanner Image TIFF file.", not_available, false},
+    {"6", " 6. Get a WordPerfect ClipArt WPG file.", get_clipart, false},
+    {"7", " 7. Get a scanner Image TIFF file.", get_scanner_image, false},
 }};
 
 }  // namespace

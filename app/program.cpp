@@ -88,23 +88,34 @@ int run_program(platform& io) {
     }
     // The program object holds four full dot grids: it lives on the heap.
     auto state = std::make_unique<program>(io);
-    draw_frame(screen);
-    state->menu_panel = std::make_unique<winframe>(io, 2, 5, 79, 13, "Menu Panel");
-    state->report_panel = std::make_unique<winframe>(io, 2, 14, 79, 23, "Report Panel");
-    state->setup = load_setup(io.files(), io.program_path());
-    for (tavrel* image : state->image_slots) {
-        size_to_page(*image, *state->setup);
-        clear_dots(*image);
-    }
+    start_program(*state);
     while (main_menu_step(*state) != key_escape) {
     }
-    state->setup.reset();
-    state->report_panel.reset();
-    state->menu_panel.reset();
+    shut_down_program(*state);
+    return 0;
+}
+
+void start_program(program& state) {
+    platform& io = state.io;
+    draw_frame(io.screen());
+    state.menu_panel = std::make_unique<winframe>(io, 2, 5, 79, 13, "Menu Panel");
+    state.report_panel = std::make_unique<winframe>(io, 2, 14, 79, 23, "Report Panel");
+    state.setup = load_setup(io.files(), io.program_path());
+    for (tavrel* image : state.image_slots) {
+        size_to_page(*image, *state.setup);
+        clear_dots(*image);
+    }
+}
+
+void shut_down_program(program& state) {
+    state.current_clipart.reset();
+    state.setup.reset();
+    state.report_panel.reset();
+    state.menu_panel.reset();
+    screen_model& screen = state.io.screen();
     screen.set_window(1, 1, screen_columns, screen_rows);
     screen.clear_window();
-    io.show();
-    return 0;
+    state.io.show();
 }
 
 }  // namespace tg

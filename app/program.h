@@ -8,6 +8,8 @@
 
 #include "embosser/printer.h"
 #include "image/image_slots.h"
+#include "import/clipart.h"
+#include "import/scanner.h"
 #include "platform/platform.h"
 #include "screen/dialogue.h"
 #include "screen/winframe.h"
@@ -22,6 +24,9 @@ struct program {
     std::unique_ptr<winframe> menu_panel;
     std::unique_ptr<winframe> report_panel;
     std::unique_ptr<printer> setup;
+    // The open import files, kept between commands until the user asks for another.
+    std::unique_ptr<clipart> current_clipart;
+    std::unique_ptr<scanner> current_scanner;
 
     explicit program(platform& io);
     // The dialogue of every command: prompt line, Report Panel, image slots.
@@ -32,6 +37,12 @@ constexpr const char* program_version = "1.0";
 
 // Runs the program on the platform from start to shutdown; returns the exit status.
 int run_program(platform& io);
+// Start on a system new enough: the frame, the panels, the setup and the four images sized to
+// the page and cleared.
+void start_program(program& state);
+// Shutdown: the clip-art file, the setup, the Report Panel and the Menu Panel are released in
+// this order, and the screen is left cleared.
+void shut_down_program(program& state);
 // One pass of the level-1 menu; ESCAPE when the program is to end.
 uint8_t main_menu_step(program& state);
 

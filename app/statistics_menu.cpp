@@ -4,6 +4,7 @@
 #include "app/menu.h"
 #include "embosser/setup_report.h"
 #include "image/statistics_report.h"
+#include "import/import_commands.h"
 
 namespace tg {
 namespace {
@@ -22,6 +23,14 @@ void report_b(program& state) {
 void report_c(program& state) {
     report_slot(state, slot_c);
 }
+void clipart_statistics(program& state) {
+    dialogue ui = state.ui();
+    clipart_report_command(ui, state.current_clipart.get());
+}
+void scanner_statistics(program& state) {
+    dialogue ui = state.ui();
+    scanner_report_command(ui, state.current_scanner.get());
+}
 void setup_statistics(program& state) {
     dialogue ui = state.ui();
     report_setup(ui, *state.setup);
@@ -35,8 +44,8 @@ constexpr std::array<menu_item, 7> statistics_items{{
     {"1Aa", " 1. Tavrel Image A.", report_a, false},
     {"2Bb", " 2. Tavrel Image B.", report_b, false},
     {"3Cc", " 3. Tavrel Image C.", report_c, false},
-    {"4", " 4. Last accessed WordPerfect ClipArt file.", not_available, false},
-    {"5", " 5. Last accessed scanner Image TIFF File.", not_available, false},
+    {"4", " 4. Last accessed WordPerfect ClipArt file.", clipart_statistics, false},
+    {"5", " 5. Last accessed scanner Image TIFF File.", scanner_statistics, false},
     {"6", " 6. Program Setup statistics.", setup_statistics, false},
     {"7", nullptr, free_memory, false},
 }};

@@ -1,0 +1,33 @@
+// A WPG clip-art file read into its kept records, in file order, with the attributes met while
+// it was last drawn.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "import/wpg_records.h"
+#include "screen/dialogue.h"
+
+namespace tg {
+
+struct clipart {
+    // Records of the list, remembered while drawing; none before the first drawing.
+    const fill_attrib* fill_attribute = nullptr;
+    const line_attrib* line_attribute = nullptr;
+    const marker_attrib* marker_attribute = nullptr;
+    // In file order.
+    std::vector<std::unique_ptr<thing>> records;
+    std::string file_name;
+    // The file opened and began as a WPG file.
+    bool is_wpg = false;
+
+    // Reads the file and writes its skip messages, then one closing line: "cannot open file",
+    // "File is not a WP file" or "Found the description -  ready to draw.". After a failure
+    // the object has no records.
+    clipart(dialogue& ui, std::string name);
+};
+
+void report_clipart(dialogue& ui, const clipart& file);
+
+}  // namespace tg

@@ -1,0 +1,68 @@
+// The clip-art drawing command.
+#include "import/draw_clipart.h"
+
+#include <cstdint>
+
+#include "import/viewport.h"
+#include "import/viewport_dialogue.h"
+#include "screen/prompt_line.h"
+
+namespace tg {
+namespace {
+
+// Arcs cost a few sines and cosines a degree, and an arc may run over 65536 degrees: a file
+// whose arcs together pass this many degrees is drawn up to the arc that would pass it.
+constexpr uint64_t arc_degree_limit = 20'000'000;
+
+uint64_t arc_degrees(const thing& record) {
+    if (record.type != wpg_ellipse) return 0;
+    const auto& arc = static_cast<const ellipse&>(record);
+    return arc.end_angle < arc.start_angle ? 0 : uint64_t{arc.end_angle} - arc.start_angle + 1;
+}
+
+}  // namespace
+
+void draw_clipart(dialogue& ui, clipart& file, const printer& setup) {
+    tavrel* image = ask_image(ui);
+    if (image == nullptr || file.records.empty()) {
+        ui.say("Skipping image operation.");
+        return;
+    }
+    clear_dots(*image);
+    const thing& first = *file.records.front();
+    if (first.type == wpg_start) {
+        const auto& size = static_cast<const header&>(first);
+        report_scale_limit(ui, size_for_import(*image, setup, size.width, size.height));
+    }
+    choose_viewport(ui, *image);
+    uint64_t degrees = 0;
+    for (const std::unique_ptr<thing>& record : file.records) {
+        switch (record->type) {
+            case wpg_fill_attributes:
+                file.fill_attribute = static_cast<const fill_attrib*>(record.get());
+                break;
+            case wpg_line_attributes:
+                file.line_attribute = static_cast<const line_attrib*>(record.get());
+                break;
+            case wpg_marker_attributes:
+                file.marker_attribute = static_cast<const marker_attrib*>(record.get());
+                break;
+            case wpg_start:
+                break;
+            default:
+                degrees += arc_degrees(*record);
+                if (degrees > arc_degree_limit) {
+                    ui.say(
+                        "This drawing has too many arcs to draw them all: the rest is left "
+                        "out.");
+                    ui.say("Image operation complete.");
+                    return;
+                }
+                record->draw(*image);
+                break;
+        }
+    }
+    ui.say("Image operation complete.");
+}
+
+}  // namespace tg

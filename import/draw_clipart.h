@@ -1,0 +1,15 @@
+// Drawing the open clip-art file onto an image slot as one-dot outlines.
+#pragma once
+
+#include "embosser/printer.h"
+#include "import/clipart.h"
+#include "screen/dialogue.h"
+
+namespace tg {
+
+// Asks for the image and the viewport and draws every shape record in file order. A file that
+// begins with its start record gives the image the page size and the whole-picture viewport;
+// otherwise the image keeps its size and viewport.
+void draw_clipart(dialogue& ui, clipart& file, const printer& setup);
+
+}  // namespace tg

@@ -1,0 +1,84 @@
+// Choosing, keeping and dropping the open clip-art and scanner files.
+#include "import/import_commands.h"
+
+#include <string>
+
+#include "import/draw_clipart.h"
+#include "import/draw_scanner.h"
+#include "screen/prompt_line.h"
+
+namespace tg {
+namespace {
+
+// The name typed for a file to read; empty when none was given.
+std::string ask_file_name(dialogue& ui, const char* prompt) {
+    std::string name = ask_line(ui, prompt);
+    if (!names_a_file(name)) {
+        ui.say("Skipping image operation.");
+        return {};
+    }
+    return name;
+}
+
+// Answers Y to the question: the open file is let go.
+bool wants_another(dialogue& ui, const char* question) {
+    const uint8_t answer = ask_yes_no(ui, question);
+    return answer == 'y' || answer == 'Y';
+}
+
+}  // namespace
+
+void clipart_command(dialogue& ui, std::unique_ptr<clipart>& current, const printer& setup) {
+    if (current && wants_another(ui, "Do you want to get a different ClipArt file? (Y/N): ")) {
+        current.reset();
+    }
+    if (!current) {
+        const std::string name = ask_file_name(ui, "Enter a WPG file name: ");
+        if (name.empty()) return;
+        current = std::make_unique<clipart>(ui, name);
+        if (current->records.empty()) {
+            // The reader has said why, unless the file read well and held nothing to keep.
+            if (current->is_wpg) ui.say("This file holds no drawing records.");
+            current.reset();
+            return;
+        }
+    }
+    draw_clipart(ui, *current, setup);
+}
+
+void scanner_command(dialogue& ui, std::unique_ptr<scanner>& current, const printer& setup) {
+    if (current && wants_another(ui, "Do you want to get a different scanner file? (Y/N): ")) {
+        current.reset();
+    }
+    if (!current) {
+        const std::string name = ask_file_name(ui, "Enter a TIFF file name: ");
+        if (name.empty()) return;
+        current = std::make_unique<scanner>(ui, name);
+        if (current->image_width == 0) {
+            if (current->byte_order != order_none) {
+                ui.say("This file gives no image width, so it holds no picture to draw.");
+            }
+            current.reset();
+            return;
+        }
+    }
+    draw_scanner(ui, *current, setup);
+}
+
+void clipart_report_command(dialogue& ui, const clipart* current) {
+    if (current == nullptr) {
+        ui.say("No ClipArt file has been open.");
+        return;
+    }
+    report_clipart(ui, *current);
+}
+
+void scanner_report_command(dialogue& ui, const scanner* current) {
+    if (current == nullptr) {
+        ui.say("No scanner image file has been open.");
+        return;
+    }
+    report_scanner(ui, *current);
+}
+
+}  // namespace tg

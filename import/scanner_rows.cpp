@@ -1,0 +1,56 @@
+// Row positions, packed rows and their unpacking.
+#include "import/scanner_rows.h"
+
+#include <algorithm>
+
+namespace tg {
+namespace {
+
+void move_to_strip(const scanner& file, file_cursor& in, uint32_t strip) {
+    const std::optional<uint32_t> offset = strip_offset(file, strip);
+    in.move_to(offset ? uint64_t{*offset} : uint64_t{in.size()});
+}
+
+}  // namespace
+
+std::size_t bytes_per_row(uint16_t image_width, uint16_t bits_per_sample) {
+    const std::size_t w = image_width;
+    if (bits_per_sample == 1) return (w + 7) / 8;
+    if (bits_per_sample < 4) return (w + 3) / 4;
+    if (bits_per_sample < 8) return (w + 1) / 2;
+    return w;
+}
+
+void unpack_row(std::vector<uint8_t>& buffer, uint16_t image_width, uint16_t bits_per_sample) {
+    if (bits_per_sample >= 8) return;
+    for (int i = image_width - 1; i >= 0; --i) {
+        uint8_t pixel = 0;
+        if (bits_per_sample == 1) {
+            pixel = static_cast<uint8_t>(buffer[i / 8] >> (7 - i % 8) & 1);
+        } else if (bits_per_sample < 4) {
+            pixel = static_cast<uint8_t>(buffer[i / 4] >> (6 - 2 * (i % 4)) & 3);
+        } else {
+            const uint8_t both = buffer[i / 2];
+            pixel = static_cast<uint8_t>(i % 2 == 0 ? both >> 4 : both & 15);
+        }
+        buffer[i] = pixel;
+    }
+}
+
+std::size_t read_row(const scanner& file, file_cursor& in, uint16_t row,
+                     std::vector<uint8_t>& buffer) {
+    if (file.strip_count > 1 && file.rows_per_strip > 0) {
+        if (row % file.rows_per_strip == 0) move_to_strip(file, in, row / file.rows_per_strip);
+    } else if (row == 0) {
+        move_to_strip(file, in, 0);
+    }
+    buffer.resize(file.image_width);
+    const std::size_t wanted = bytes_per_row(file.image_width, file.bits_per_sample);
+    const std::size_t got = in.read(buffer.data(), wanted);
+    std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(got),
+              buffer.begin() + static_cast<std::ptrdiff_t>(wanted), uint8_t{0});
+    unpack_row(buffer, file.image_width, file.bits_per_sample);
+    return got;
+}
+
+}  // namespace tg

@@ -1,0 +1,30 @@
+// Reading the pixel rows of a TIFF scanner image, one pixel value a byte.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "import/file_cursor.h"
+#include "import/scanner.h"
+
+namespace tg {
+
+// The bytes a packed row takes in the file: 8 pixels a byte at 1 bit, 4 below 4 bits (0, 2
+// and 3), 2 at 4 to 7 bits, and one byte a pixel from 8 bits on (also for wider samples).
+std::size_t bytes_per_row(uint16_t image_width, uint16_t bits_per_sample);
+
+// Unpacks a row in place, most significant bits first, from the last pixel down so that no
+// packed byte is overwritten before it is used.
+void unpack_row(std::vector<uint8_t>& buffer, uint16_t image_width, uint16_t bits_per_sample);
+
+// Reads row r into the buffer (image_width bytes), one pixel value a byte. Rows follow one
+// another in the file; the reading moves to a strip's offset at the first row of each strip,
+// and to the one offset before row 0 when there are not several strips (or their rows per strip
+// is 0, which counts as one strip of all rows). A strip whose offset is not listed, or lies past
+// the end of the file, gives no bytes. Bytes missing at the end of the file read as 0. Returns
+// the number of bytes that came from the file: 0 means the row holds nothing.
+std::size_t read_row(const scanner& file, file_cursor& in, uint16_t row,
+                     std::vector<uint8_t>& buffer);
+
+}  // namespace tg
