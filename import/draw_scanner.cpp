@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/format_text.h"
-#include "gray/equalize.h"
+#include "gray/equalize_command.h"
 #include "import/file_cursor.h"
 #include "import/scanner_rows.h"
 #include "import/viewport.h"
@@ -76,7 +76,7 @@ void draw_scanner(dialogue& ui, const scanner& file, const printer& setup) {
     }
     opened.reset();
     halve_to_255(*image);
-    equalize_histogram(*image, 6);
+    equalize_with_report(ui, *image, 6);
     ui.say("Image operation complete.");
 }
 
