@@ -5,14 +5,16 @@
 
 #include "import/draw_clipart.h"
 #include "import/draw_scanner.h"
+#include "screen/file_picker.h"
 #include "screen/prompt_line.h"
 
 namespace tg {
 namespace {
 
-// The name typed for a file to read; empty when none was given.
+// The name typed for a file to read, through the picker; empty when none was given.
 std::string ask_file_name(dialogue& ui, const char* prompt) {
     std::string name = ask_line(ui, prompt);
+    pick_file_name(ui, name);
     if (!names_a_file(name)) {
         ui.say("Skipping image operation.");
         return {};

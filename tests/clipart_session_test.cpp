@@ -275,6 +275,13 @@ TEST(ClipartCommand, OpenFileIsPlacedAgainAfterN) {
     }
 }
 
+TEST(ClipartCommand, WildcardNameGoesThroughThePicker) {
+    clipart_run run(header_20 + wpg_record(5, {0, 0, 4, 2}), "16*.wpg\r\ray\x1by");
+    EXPECT_EQ(run.io.report_lines, (lines{"There is 1 filename matching this pattern.",
+                                          "#1 of 1: art.wpg", found, complete}));
+    EXPECT_EQ(run.state->current_clipart->file_name, "art.wpg");
+}
+
 TEST(ClipartCommand, YesAsksForAnotherFile) {
     test_platform io{
         "16art.wpg\ray"

@@ -16,8 +16,7 @@
 #include "import/draw_clipart.h"
 #include "import/draw_scanner.h"
 #include "import/scanner.h"
-#include "screen/winframe.h"
-#include "tests/test_platform.h"
+#include "tests/command_fixture.h"
 
 namespace tg {
 namespace {
@@ -63,22 +62,12 @@ std::vector<fs::path> files_in(const std::string& folder) {
     return found;
 }
 
-// One reader run and drawing on a test platform, with the four images and the Report Panel.
-struct fixture_run {
-    test_platform io;
-    winframe report_panel;
-    std::array<tavrel, 4> records{};
-    slot_table slots{};
-    dialogue ui;
+// One reader run and drawing with the four images; every image holds one marked dot first.
+struct fixture_run : command_fixture {
     printer setup;
 
-    fixture_run(const std::string& bytes, const std::string& keys)
-        : io{keys}, report_panel(io, 2, 14, 79, 23, "Report Panel"), ui{io, report_panel, slots} {
-        for (int i = 0; i < 4; ++i) {
-            slots[i] = &records[i];
-            size_to_page(records[i], setup);
-            records[i].dots[i] = 9;
-        }
+    fixture_run(const std::string& bytes, const std::string& keys) : command_fixture(keys) {
+        for (int i = 0; i < 4; ++i) records[i].dots[i] = 9;
         io.disk.contents["fixture"] = bytes;
     }
     // Slots B, C and the work image keep their one marked dot; A is never larger than 180.

@@ -7,6 +7,7 @@
 
 #include "tests/import_bytes.h"
 #include "tests/program_session.h"
+#include "tests/session_keys.h"
 
 namespace tg {
 namespace {
@@ -34,7 +35,6 @@ struct scanner_run {
 const std::string import_whole =
     "17scan.tif\r"
     "ay";
-const std::string leave = "\x1by";
 
 const std::string eight_bit_picture{0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5};
 
@@ -42,7 +42,7 @@ TEST(ScannerImport, EightBitPixelsLandOnTheirDotsInEitherByteOrder) {
     for (tiff_order order : {tiff_order::intel, tiff_order::motorola}) {
         SCOPED_TRACE(order == tiff_order::intel ? "II" : "MM");
         scanner_run run(tiff_bytes(order, plain_fields(4, 3, 8), eight_bit_picture),
-                        import_whole + leave);
+                        import_whole + leave_program);
         EXPECT_EQ(run.io.report_lines, imported);
         // Scale 1 on the 126 x 126 page: each pixel is its own dot; six levels stay as they are.
         EXPECT_EQ(dot_text(run.image_a(), 0, 0, 5, 4), (lines{".123.", "45.1.", "2345.", "....."}));
@@ -55,7 +55,7 @@ TEST(ScannerImport, MotorolaShortWidthIsTheFirstTwoBytesOfTheValueField) {
     const std::string bytes = tiff_bytes(tiff_order::motorola, plain_fields(640, 1, 1), "");
     // The first entry's value field: 02 80 00 00.
     EXPECT_EQ(bytes.substr(18, 4), std::string("\x02\x80\x00\x00", 4));
-    scanner_run run(bytes, "17scan.tif\rx55" + leave);
+    scanner_run run(bytes, "17scan.tif\rx55" + leave_program);
     EXPECT_EQ(run.io.report_from("The file name is scan.tif")[1],
               "The image is 640 pixels wide by 1 pixels high.");
 }
@@ -80,7 +80,7 @@ TEST(ScannerImport, PackedRowsUnpackMostSignificantBitsFirst) {
     for (const row_case& c : cases) {
         SCOPED_TRACE(c.name);
         scanner_run run(tiff_bytes(tiff_order::intel, plain_fields(c.width, 1, c.bits), c.packed),
-                        import_whole + leave);
+                        import_whole + leave_program);
         EXPECT_EQ(run.io.report_lines, imported);
         EXPECT_EQ(dot_text(run.image_a(), 0, 0, c.width, 1), lines{c.dots});
     }
@@ -96,7 +96,7 @@ TEST(ScannerImport, SecondStripOfShortOffsetsStartsAtItsOwnOffset) {
             {256, 3, 1, {3}},     {257, 3, 1, {2}}, {258, 3, 1, {8}},
             {273, 3, 2, {11, 8}}, {278, 3, 1, {1}},
         };
-        scanner_run run(tiff_bytes(order, fields, pixels), import_whole + leave);
+        scanner_run run(tiff_bytes(order, fields, pixels), import_whole + leave_program);
         EXPECT_EQ(run.io.report_lines, imported);
         EXPECT_EQ(dot_text(run.image_a(), 0, 0, 3, 2), (lines{"12.", "345"}));
     }
@@ -105,7 +105,8 @@ TEST(ScannerImport, SecondStripOfShortOffsetsStartsAtItsOwnOffset) {
 TEST(ScannerImport, LongImageWidthKeepsItsLow16Bits) {
     std::vector<tiff_field> fields = plain_fields(1, 1, 8);
     fields[0] = {256, 4, 1, {70000}};
-    scanner_run run(tiff_bytes(tiff_order::intel, fields, "\x01"), "17scan.tif\rx55" + leave);
+    scanner_run run(tiff_bytes(tiff_order::intel, fields, "\x01"),
+                    "17scan.tif\rx55" + leave_program);
     EXPECT_EQ(run.io.report_from("Skipping image operation."),
               (lines{"Skipping image operation.", "The file name is scan.tif",
                      "The image is 4464 pixels wide by 1 pixels high.",
@@ -139,18 +140,19 @@ TEST(ScannerImport, FilesThatAreNotTiffAreRefusedAndNotKept) {
     };
     for (const refusal& c : cases) {
         SCOPED_TRACE(c.name);
-        scanner_run run(c.bytes, "17scan.tif\r55" + leave);
+        scanner_run run(c.bytes, "17scan.tif\r55" + leave_program);
         lines expected = c.said;
         expected.push_back("No scanner image file has been open.");
         EXPECT_EQ(run.io.report_lines, expected);
     }
-    scanner_run missing("", "17other.tif\r55" + leave);
+    scanner_run missing("", "17other.tif\r55" + leave_program);
     EXPECT_EQ(missing.io.report_lines,
               (lines{"cannot open file", "No scanner image file has been open."}));
 }
 
 TEST(ScannerImport, EmptyNameSkipsWithoutAnObject) {
-    scanner_run run(tiff_bytes(tiff_order::intel, plain_fields(1, 1, 8), "\x01"), "17\r" + leave);
+    scanner_run run(tiff_bytes(tiff_order::intel, plain_fields(1, 1, 8), "\x01"),
+                    "17\r" + leave_program);
     EXPECT_EQ(run.io.report_lines, lines{"Skipping image operation."});
     EXPECT_EQ(run.state->current_scanner, nullptr);
 }
@@ -168,12 +170,12 @@ std::string halving_file() {
 
 TEST(ScannerImport, EightBitPixelsAreHalvedFromScale12On) {
     // Scale 12: halved, 1 and 2 both count 1, so both bands sum to 12: one level.
-    scanner_run twelve(halving_file(), import_whole + leave);
+    scanner_run twelve(halving_file(), import_whole + leave_program);
     EXPECT_EQ(twelve.image_a().scale, 12);
     EXPECT_EQ(dot_text(twelve.image_a(), 0, 0, 34, 1),
               lines{std::string(11, '1') + std::string(11, '.') + std::string(11, '1') + "."});
     // Scale 11: in full, the bands sum to 11 and 22: two levels.
-    scanner_run eleven(halving_file(), "17scan.tif\ran11\r1\r1\r" + leave);
+    scanner_run eleven(halving_file(), "17scan.tif\ran11\r1\r1\r" + leave_program);
     EXPECT_EQ(eleven.image_a().scale, 11);
     EXPECT_EQ(dot_text(eleven.image_a(), 0, 0, 37, 1),
               lines{std::string(12, '1') + std::string(12, '.') + std::string(12, '2') + "."});
@@ -182,7 +184,7 @@ TEST(ScannerImport, EightBitPixelsAreHalvedFromScale12On) {
 TEST(ScannerImport, OpenFileIsDrawnAgainWithoutItsName) {
     const std::string bytes =
         tiff_bytes(tiff_order::intel, plain_fields(4, 3, 8), eight_bit_picture);
-    scanner_run run(bytes, import_whole + "17nby" + leave);
+    scanner_run run(bytes, import_whole + "17nby" + leave_program);
     const std::string question = "Do you want to get a different scanner file? (Y/N): ";
     EXPECT_EQ(run.io.screen_at_key(15).text(25, 2, static_cast<int>(question.size())), question);
     EXPECT_EQ(run.io.report_lines,
@@ -196,7 +198,7 @@ TEST(ScannerImport, FileGoneAtDrawingLeavesTheImageClearedAndSized) {
     test_platform io{import_whole +
                      "17nb"
                      "y" +
-                     leave};
+                     leave_program};
     io.disk.contents["scan.tif"] =
         tiff_bytes(tiff_order::intel, plain_fields(4, 3, 8), eight_bit_picture);
     auto state = std::make_unique<program>(io);
@@ -249,7 +251,7 @@ TEST(ScannerReport, SingularAndPluralFormsAndResolution) {
     for (const report_case& c : cases) {
         SCOPED_TRACE(c.name);
         scanner_run run(tiff_bytes(tiff_order::intel, c.fields, std::string(24, '\1')),
-                        "17scan.tif\rx55" + leave);
+                        "17scan.tif\rx55" + leave_program);
         EXPECT_EQ(run.io.report_from("The file name is scan.tif"), c.said);
     }
 }
