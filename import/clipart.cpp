@@ -9,6 +9,7 @@
 
 #include "base/format_text.h"
 #include "import/file_cursor.h"
+#include "import/import_file.h"
 
 namespace tg {
 namespace {
@@ -20,10 +21,6 @@ constexpr uint64_t kept_limit = uint64_t{8} << 20;
 // A broken file may hold nothing but unknown records; past this many the skipping goes on
 // without a message each.
 constexpr int skip_message_limit = 100;
-
-uint16_t little16(const uint8_t* bytes) {
-    return static_cast<uint16_t>(bytes[0] | bytes[1] << 8);
-}
 
 class record_reader {
 public:
@@ -231,11 +228,8 @@ private:
 }  // namespace
 
 clipart::clipart(dialogue& ui, std::string name) : file_name(std::move(name)) {
-    std::unique_ptr<input_file> opened = ui.io.files().open_read(file_name, file_mode::raw);
-    if (!opened) {
-        ui.say("cannot open file");
-        return;
-    }
+    std::unique_ptr<input_file> opened = open_import_file(ui, file_name);
+    if (!opened) return;
     file_cursor in(*opened);
     std::array<uint8_t, 4> magic{};
     if (in.read(magic.data(), magic.size()) != magic.size() || magic[0] != 0xff ||

@@ -1,12 +1,14 @@
 // The drawing pass over a scanner file: every row is read, in file order, one row at a time.
 #include "import/draw_scanner.h"
 
+#include <algorithm>
 #include <bit>
 #include <vector>
 
 #include "base/format_text.h"
 #include "gray/equalize_command.h"
 #include "import/file_cursor.h"
+#include "import/import_file.h"
 #include "import/scanner_rows.h"
 #include "import/viewport.h"
 #include "import/viewport_dialogue.h"
@@ -31,6 +33,12 @@ bool row_reaches_grid(const tavrel& image, uint16_t r) {
     return (r - image.source_top) / image.scale < image.height;
 }
 
+// One past the last source column whose pixels land on a dot column of the grid; the columns
+// from source_left up to it are the only ones add_source_dot does not drop.
+int columns_reaching_grid(const tavrel& image, uint16_t image_width) {
+    return std::min<int>(image_width, image.source_left + image.width * image.scale);
+}
+
 }  // namespace
 
 bool halves_pixels(uint16_t bits_per_sample, uint16_t scale) {
@@ -51,11 +59,8 @@ void draw_scanner(dialogue& ui, const scanner& file, const printer& setup) {
     clear_dots(*image);
     report_scale_limit(ui, size_for_import(*image, setup, file.image_width, file.image_length));
     const bool halve = halves_pixels(file.bits_per_sample, choose_viewport(ui, *image));
-    std::unique_ptr<input_file> opened = ui.io.files().open_read(file.file_name, file_mode::raw);
-    if (!opened) {
-        ui.say("cannot open file");
-        return;
-    }
+    std::unique_ptr<input_file> opened = open_import_file(ui, file.file_name);
+    if (!opened) return;
     if (needs_other_reading(file)) {
         ui.say(
             "This picture is compressed, tiled or has several samples a pixel: its dots will "
@@ -63,12 +68,13 @@ void draw_scanner(dialogue& ui, const scanner& file, const printer& setup) {
     }
     file_cursor in(*opened);
     std::vector<uint8_t> row(file.image_width);
+    const int stop = columns_reaching_grid(*image, file.image_width);
     ui.say("This may take some time.");
     ui.io.show();
     for (int r = 0; r < file.image_length; ++r) {
         const auto line = static_cast<uint16_t>(r);
         if (read_row(file, in, line, row) == 0 || !row_reaches_grid(*image, line)) continue;
-        for (int c = 0; c < file.image_width; ++c) {
+        for (int c = image->source_left; c < stop; ++c) {
             const uint8_t p = row[c];
             const auto value = static_cast<uint16_t>(halve ? (p + 1) / 2 : p);
             add_source_dot(*image, static_cast<uint16_t>(c), line, value);
@@ -76,7 +82,7 @@ void draw_scanner(dialogue& ui, const scanner& file, const printer& setup) {
     }
     opened.reset();
     halve_to_255(*image);
-    equalize_with_report(ui, *image, 6);
+    equalize_with_report(ui, *image, standard_levels);
     ui.say("Image operation complete.");
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "import/file_cursor.h"
+#include "import/import_file.h"
 
 namespace tg {
 namespace {
@@ -17,10 +18,6 @@ namespace {
 // file holds); what lies beyond is left unread.
 constexpr uint64_t description_limit = uint64_t{8} << 20;
 constexpr uint64_t entry_bytes = 12;
-
-uint16_t little16(const uint8_t* bytes) {
-    return static_cast<uint16_t>(bytes[0] | bytes[1] << 8);
-}
 
 uint32_t little32(const uint8_t* bytes) {
     return static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
@@ -140,11 +137,8 @@ uint32_t swap32(uint32_t number) {
 }
 
 scanner::scanner(dialogue& ui, std::string name) : file_name(std::move(name)) {
-    std::unique_ptr<input_file> file = ui.io.files().open_read(file_name, file_mode::raw);
-    if (!file) {
-        ui.say("cannot open file");
-        return;
-    }
+    std::unique_ptr<input_file> file = open_import_file(ui, file_name);
+    if (!file) return;
     file_cursor in(*file);
     std::array<uint8_t, 8> header{};
     const uint8_t order =

@@ -229,6 +229,20 @@ TEST(ClipartReader, PointListOfMoreThan16383Points) {
     EXPECT_EQ(get_dot(long_list.image_a(), 3, 15), 1);
 }
 
+TEST(ClipartReader, DrawingPastEightMegabytesIsLeftOut) {
+    // Polymarkers of 65535 points, 262142 bytes of fields each: 32 fit in 8 MiB, the 33rd not.
+    std::string marker = std::string("\xff\x03\x80\xfe\xff", 5) + "\xff\xff";
+    for (int i = 0; i < 65535; ++i) marker += std::string("\x05\x00\x06\x00", 4);
+    std::string records = header_20;
+    for (int i = 0; i < 34; ++i) records += std::string(1, '\x04') + marker;
+    clipart_run run(records);
+    EXPECT_EQ(run.io.report_lines,
+              (lines{"This file holds more drawing than can be kept: the rest is left out.", found,
+                     complete}));
+    EXPECT_EQ(run.state->current_clipart->records.size(), 33u);
+    EXPECT_EQ(run.dots_set(), 1);
+}
+
 TEST(ClipartReader, FilesWithoutRecordsAreNotKept) {
     struct refusal {
         const char* name;

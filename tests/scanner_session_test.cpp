@@ -181,6 +181,26 @@ TEST(ScannerImport, EightBitPixelsAreHalvedFromScale12On) {
               lines{std::string(12, '1') + std::string(12, '.') + std::string(12, '2') + "."});
 }
 
+TEST(ScannerImport, MagnifiedCornerShowsThePixelsFromThere) {
+    // 130 x 2 pixels: whole-picture scale 2. Line 2, column 128 at scale 1 puts pixel (127, 1)
+    // on dot (0, 0); the pixels left of it and above it fall on no dot.
+    std::string pixels(260, '\0');
+    pixels[127] = 5;
+    pixels[130 + 126] = 4;
+    pixels[130 + 127] = 1;
+    pixels[130 + 129] = 3;
+    scanner_run run(tiff_bytes(tiff_order::motorola, plain_fields(130, 2, 8), pixels),
+                    "17scan.tif\ran1\r2\r128\r" + leave_program);
+    EXPECT_EQ(run.io.report_lines,
+              (lines{"Found the description - ready to draw.",
+                     "To display the whole image requires a scale factor of 2.",
+                     "The smaller this value the greater the magnification.",
+                     "The display will show 2 of 2 lines and 126 of 130 columns.",
+                     "Set the position of the top left corner of the display.",
+                     "This may take some time.", "Image operation complete."}));
+    EXPECT_EQ(dot_text(run.image_a(), 0, 0, 4, 2), (lines{"1.2.", "...."}));
+}
+
 TEST(ScannerImport, OpenFileIsDrawnAgainWithoutItsName) {
     const std::string bytes =
         tiff_bytes(tiff_order::intel, plain_fields(4, 3, 8), eight_bit_picture);
