@@ -279,8 +279,7 @@ TEST(ClipartCommand, OpenFileIsPlacedAgainAfterN) {
     clipart_run run(header_20 + wpg_record(5, {0, 0, 4, 2}),
                     "16art.wpg\ray16nby16\x1b"
                     "cy\x1by");
-    const std::string question = "Do you want to get a different ClipArt file? (Y/N): ";
-    EXPECT_EQ(run.io.screen_at_key(14).text(25, 2, static_cast<int>(question.size())), question);
+    EXPECT_EQ(prompt_at_key(run.io, 14), " Do you want to get a different ClipArt file? (Y/N):");
     EXPECT_EQ(run.io.report_lines, (lines{found, complete, complete, complete}));
     for (int slot : {slot_a, slot_b, slot_c}) {
         SCOPED_TRACE(slot);

@@ -205,8 +205,7 @@ TEST(ScannerImport, OpenFileIsDrawnAgainWithoutItsName) {
     const std::string bytes =
         tiff_bytes(tiff_order::intel, plain_fields(4, 3, 8), eight_bit_picture);
     scanner_run run(bytes, import_whole + "17nby" + leave_program);
-    const std::string question = "Do you want to get a different scanner file? (Y/N): ";
-    EXPECT_EQ(run.io.screen_at_key(15).text(25, 2, static_cast<int>(question.size())), question);
+    EXPECT_EQ(prompt_at_key(run.io, 15), " Do you want to get a different scanner file? (Y/N):");
     EXPECT_EQ(run.io.report_lines,
               (lines{"Found the description - ready to draw.", "This may take some time.",
                      "Image operation complete.", "This may take some time.",

@@ -26,10 +26,6 @@ struct viewport_run {
         return "16page.wpg\ra" + answers + "\x1by";
     }
     const tavrel& image() const { return *state->image_slots[slot_a]; }
-    // The prompt line from column 2, as long as the expected prompt, when key n was read.
-    std::string prompt(std::size_t n, const std::string& expected) const {
-        return io.screen_at_key(n).row_text(25).substr(1, expected.size());
-    }
 };
 
 // Keys 0 to 10 are "16page.wpg" and Enter, key 11 answers "Which image? (A/B/C): ".
@@ -37,8 +33,7 @@ constexpr std::size_t whole_question = 12;
 
 TEST(Viewport, WholePictureKeepsScale18) {
     viewport_run run("y");
-    const std::string question = "Display the whole image? (Y/N): ";
-    EXPECT_EQ(run.prompt(whole_question, question), question);
+    EXPECT_EQ(prompt_at_key(run.io, whole_question), " Display the whole image? (Y/N):");
     EXPECT_EQ(run.io.report_lines,
               (lines{"Found the description -  ready to draw.", "Image operation complete."}));
     const tavrel& a = run.image();
@@ -53,12 +48,9 @@ TEST(Viewport, WholePictureKeepsScale18) {
 
 TEST(Viewport, ScaleSixAndACornerShowPartOfThePicture) {
     viewport_run run("n6\r1001\r501\r");
-    for (const auto& [key, prompt] : std::vector<std::pair<std::size_t, std::string>>{
-             {13, "Enter a scale factor (1 to 18): "},
-             {15, "Original image line (1 to 2200): "},
-             {20, "Original image column (1 to 1700): "}}) {
-        EXPECT_EQ(run.prompt(key, prompt), prompt);
-    }
+    EXPECT_EQ(prompt_at_key(run.io, 13), " Enter a scale factor (1 to 18):");
+    EXPECT_EQ(prompt_at_key(run.io, 15), " Original image line (1 to 2200):");
+    EXPECT_EQ(prompt_at_key(run.io, 20), " Original image column (1 to 1700):");
     EXPECT_EQ(run.io.report_lines,
               (lines{"Found the description -  ready to draw.",
                      "To display the whole image requires a scale factor of 18.",
@@ -125,7 +117,7 @@ TEST(Viewport, PictureThatFitsHasScaleOneAndAsksNoCorner) {
     test_platform io{"16small.wpg\ran7\r\x1by"};
     io.disk.contents["small.wpg"] = wpg_bytes(wpg_record(15, {0x0001, 126, 100}));
     auto state = run_session(io);
-    EXPECT_EQ(io.screen_at_key(14).row_text(25).substr(0, 32), " Enter a scale factor (1 to 1): ");
+    EXPECT_EQ(prompt_at_key(io, 14), " Enter a scale factor (1 to 1):");
     EXPECT_EQ(io.report_lines.back(), "Image operation complete.");
     EXPECT_EQ(state->image_slots[slot_a]->scale, 1);
 }
