@@ -96,8 +96,8 @@ private:
             count = little16(bytes.data());
             size = 2 + uint64_t{4} * count;
         }
-        if (size > length || kept_bytes + size > kept_limit) {
-            if (size > length) return skip(type, length);
+        if (size > length) return skip(type, length);
+        if (kept_bytes + size > kept_limit) {
             ui.say("This file holds more drawing than can be kept: the rest is left out.");
             return read_result::full;
         }
