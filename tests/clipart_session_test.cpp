@@ -229,6 +229,18 @@ TEST(ClipartReader, PointListOfMoreThan16383Points) {
     EXPECT_EQ(get_dot(long_list.image_a(), 3, 15), 1);
 }
 
+TEST(ClipartReader, AfterAHundredSkipMessagesTheRestArePassedOverSilently) {
+    std::string records = header_20;
+    for (int i = 0; i < 150; ++i) records += wpg_raw_record(30, "\x01", "z");
+    clipart_run run(records + wpg_record(5, {0, 0, 4, 2}));
+    const lines& said = run.io.report_lines;
+    ASSERT_EQ(said.size(), 103u);
+    EXPECT_EQ(said[99], "Skipping type 30 record of 1 bytes.");
+    EXPECT_EQ(said[100], "More records are skipped without a message.");
+    EXPECT_EQ(said[101], found);
+    EXPECT_EQ(dot_text(run.image_a(), 0, 17, 5, 3), (lines{"...1.", ".11..", "1...."}));
+}
+
 TEST(ClipartReader, DrawingPastEightMegabytesIsLeftOut) {
     // Polymarkers of 65535 points, 262142 bytes of fields each: 32 fit in 8 MiB, the 33rd not.
     std::string marker = std::string("\xff\x03\x80\xfe\xff", 5) + "\xff\xff";
