@@ -1,83 +1,23 @@
-// The test platform: scripted keys and captured output.
+// The test platform: the screen at every key, and a failure when the key script runs out.
 #include "tests/test_platform.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-
-#include "platform/text_streams.h"
 
 namespace tg {
-namespace {
 
-constexpr int key_escape_code = 27;
-// After this many reads past the end of the script the dialogue is looping: stop the test run.
-constexpr std::size_t overrun_limit = 200;
+test_platform::test_platform(const std::string& keys)
+    : memory_platform(keys_of(keys)), script_size(keys.size()) {}
 
-class captured_printer : public output_file {
-public:
-    captured_printer(std::string& bytes, std::vector<std::size_t>& flushes, long limit)
-        : bytes(bytes), flushes(flushes), limit(limit) {}
-    bool put(uint8_t byte) override {
-        if (failed || (limit >= 0 && static_cast<long>(bytes.size()) >= limit)) {
-            failed = true;
-            return false;
-        }
-        bytes.push_back(static_cast<char>(byte));
-        return true;
+test_platform::test_platform(std::vector<int> keys)
+    : memory_platform(keys), script_size(keys.size()) {}
+
+void test_platform::script_ended(std::size_t reads_past_end) {
+    if (reads_past_end == 1) {
+        ADD_FAILURE() << "the key script ran out after " << script_size << " keys";
     }
-    bool flush() override {
-        if (!failed) flushes.push_back(bytes.size());
-        return !failed;
-    }
-    bool close() override { return !failed; }
-
-private:
-    std::string& bytes;
-    std::vector<std::size_t>& flushes;
-    long limit;
-    bool failed = false;
-};
-
-}  // namespace
-
-std::vector<int> keys_of(const std::string& text) {
-    std::vector<int> keys;
-    for (char c : text) keys.push_back(static_cast<uint8_t>(c));
-    return keys;
-}
-
-test_platform::test_platform(const std::string& keys) : script(keys_of(keys)) {}
-
-test_platform::test_platform(std::vector<int> keys) : script(std::move(keys)) {}
-
-int test_platform::read_key() {
-    copies.push_back(model);
-    if (next_key < script.size()) return script[next_key++];
-    ++next_key;
-    if (next_key == script.size() + 1) {
-        ADD_FAILURE() << "the key script ran out after " << script.size() << " keys";
-    }
-    if (next_key > script.size() + overrun_limit) {
-        std::fprintf(stderr, "the dialogue keeps asking after the script ended\n");
-        std::abort();
-    }
-    return key_escape_code;
-}
-
-void test_platform::line_written(const std::string& panel_title, const std::string& text) {
-    if (panel_title == "Report Panel") {
-        report_lines.push_back(text);
-    } else {
-        menu_lines.push_back(text);
-    }
-}
-
-std::unique_ptr<output_file> test_platform::open_printer() {
-    ++printer_opens;
-    if (printer_fails) return nullptr;
-    return text_output(std::make_unique<captured_printer>(printed, printer_flushes, printer_limit));
+    memory_platform::script_ended(reads_past_end);
 }
 
 const screen_copy& test_platform::screen_at_key(std::size_t n) const {

@@ -1,0 +1,63 @@
+// The in-memory platform: a key script in; the screen, every panel line, the files and the
+// printer's bytes kept for whoever runs it (the tests and the fuzz targets).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/memory_file_system.h"
+#include "platform/platform.h"
+
+namespace tg {
+
+class memory_platform : public platform {
+public:
+    explicit memory_platform(std::vector<int> keys);
+
+    // What the runner sets up.
+    memory_file_system disk;
+    std::string path = "/opt/tavrel/tavrel";
+    int version = 6;
+    unsigned long memory = 123456;
+    bool printer_fails = false;
+    // When set, the printer takes this many bytes, then every write fails.
+    long printer_limit = -1;
+
+    // What the runner reads back.
+    std::string printed;
+    int printer_opens = 0;
+    // How many bytes had been printed at each flush of the printer.
+    std::vector<std::size_t> printer_flushes;
+    std::vector<std::string> report_lines;
+    std::vector<std::string> menu_lines;
+
+    screen_model& screen() override { return model; }
+    void show() override {}
+    // The next key of the script; after its end, ESCAPE (see script_ended).
+    int read_key() override;
+    void line_written(const std::string& panel_title, const std::string& text) override;
+    file_system& files() override { return disk; }
+    std::unique_ptr<output_file> open_printer() override;
+    std::string printer_name() override { return "test printer"; }
+    std::string program_path() override { return path; }
+    int system_major_version() override { return version; }
+    unsigned long free_memory() override { return memory; }
+
+protected:
+    // Called as every key is read, before it is given.
+    virtual void key_read() {}
+    // Called for every read past the end of the script, counted from 1; a dialogue still asking
+    // after many of them is looping, and the run is stopped.
+    virtual void script_ended(std::size_t reads_past_end);
+
+    screen_model model;
+
+private:
+    std::vector<int> script;
+    std::size_t next_key = 0;
+};
+
+// One key per character.
+std::vector<int> keys_of(const std::string& text);
+
+}  // namespace tg
