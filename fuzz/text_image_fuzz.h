@@ -3,8 +3,10 @@
 // what was read is written and read back to the same dots.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -36,9 +38,13 @@ int check_text_image(const uint8_t* data, std::size_t size, Read read, Text text
         image->height > max_side || max_dot(*image) > 1) {
         std::abort();
     }
+    // Nothing outside the image: the tail of every row and every row below are zero.
+    static const std::array<uint16_t, max_side> zeros{};
     for (int y = 0; y < max_side; ++y) {
-        for (int x = 0; x < max_side; ++x) {
-            if (!image->inside(x, y) && image->dots[y * max_side + x] != 0) std::abort();
+        const int from = y < image->height ? image->width : 0;
+        if (std::memcmp(image->dots.data() + y * max_side + from, zeros.data(),
+                        sizeof(uint16_t) * static_cast<std::size_t>(max_side - from)) != 0) {
+            std::abort();
         }
     }
     auto again = std::make_unique<tavrel>();
