@@ -237,7 +237,6 @@ clipart::clipart(dialogue& ui, std::string name) : file_name(std::move(name)) {
         ui.say("File is not a WP file");
         return;
     }
-    is_wpg = true;
     record_reader(ui, in, *this).read_all();
     opened.reset();
     ui.say("Found the description -  ready to draw.");

@@ -19,8 +19,6 @@ struct clipart {
     // In file order.
     std::vector<std::unique_ptr<thing>> records;
     std::string file_name;
-    // The file opened and began as a WPG file.
-    bool is_wpg = false;
 
     // Reads the file and writes its skip messages, then one closing line: "cannot open file",
     // "File is not a WP file" or "Found the description -  ready to draw.". After a failure

@@ -39,8 +39,8 @@ void clipart_command(dialogue& ui, std::unique_ptr<clipart>& current, const prin
         if (name.empty()) return;
         current = std::make_unique<clipart>(ui, name);
         if (current->records.empty()) {
-            // The reader has said why, unless the file read well and held nothing to keep.
-            if (current->is_wpg) ui.say("This file holds no drawing records.");
+            // The reader's closing line has said all there is to say, also for a file that
+            // read well and held nothing to keep.
             current.reset();
             return;
         }
@@ -57,9 +57,7 @@ void scanner_command(dialogue& ui, std::unique_ptr<scanner>& current, const prin
         if (name.empty()) return;
         current = std::make_unique<scanner>(ui, name);
         if (current->image_width == 0) {
-            if (current->byte_order != order_none) {
-                ui.say("This file gives no image width, so it holds no picture to draw.");
-            }
+            // Without a usable width the closing line of the reader is the last word.
             current.reset();
             return;
         }

@@ -262,13 +262,9 @@ TEST(ClipartReader, FilesWithoutRecordsAreNotKept) {
         lines said;
     };
     const std::vector<refusal> cases{
-        {"sixteen bytes", wpg_bytes(""), {found, "This file holds no drawing records."}},
-        {"only records passed over",
-         wpg_bytes(wpg_raw_record(14, "\x01", "z")),
-         {found, "This file holds no drawing records."}},
-        {"shorter than its header",
-         std::string("\xffWPC\x10", 5),
-         {found, "This file holds no drawing records."}},
+        {"sixteen bytes", wpg_bytes(""), {found}},
+        {"only records passed over", wpg_bytes(wpg_raw_record(14, "\x01", "z")), {found}},
+        {"shorter than its header", std::string("\xffWPC\x10", 5), {found}},
         {"wrong start", "\xfeWPC" + std::string(12, '\0') + header_20, {"File is not a WP file"}},
         {"shorter than its magic", "\xffWP", {"File is not a WP file"}},
     };
