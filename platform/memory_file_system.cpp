@@ -3,6 +3,9 @@
 
 #include <fnmatch.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/text_streams.h"
 
 namespace tg {
@@ -16,10 +19,9 @@ public:
         return static_cast<uint8_t>(bytes[position++]);
     }
     std::size_t read(uint8_t* buffer, std::size_t count) override {
-        std::size_t got = 0;
-        while (got < count && position < bytes.size()) {
-            buffer[got++] = static_cast<uint8_t>(bytes[position++]);
-        }
+        const std::size_t got = std::min(count, bytes.size() - position);
+        std::memcpy(buffer, bytes.data() + position, got);
+        position += got;
         return got;
     }
     bool seek(uint32_t to) override {
