@@ -2,63 +2,78 @@
 // stay 0, so nothing spreads into the blank surroundings and no edge is found at the box.
 #include "gray/filters.h"
 
+#include <algorithm>
 #include <span>
+#include <vector>
 
 #include "gray/content_box.h"
 
 namespace tg {
 namespace {
 
-// Every mask's coefficients add up to 0, so a uniform area gives no response.
-constexpr std::array<mask, 1> quick_masks{{
-    {-1, 0, -1, 0, 4, 0, -1, 0, -1},
-}};
-
-constexpr std::array<mask, 8> kirsch_masks{{
-    {5, 5, 5, -3, 0, -3, -3, -3, -3},
-    {-3, 5, 5, -3, 0, 5, -3, -3, -3},
-    {-3, -3, 5, -3, 0, 5, -3, -3, 5},
-    {-3, -3, -3, -3, 0, 5, -3, 5, 5},
-    {-3, -3, -3, -3, 0, -3, 5, 5, 5},
-    {-3, -3, -3, 5, 0, -3, 5, 5, -3},
-    {5, -3, -3, 5, 0, -3, 5, -3, -3},
-    {5, 5, -3, 5, 0, -3, -3, -3, -3},
-}};
-
-constexpr std::array<mask, 8> prewitt_masks{{
-    {1, 1, 1, 1, -2, 1, -1, -1, -1},
-    {1, 1, 1, 1, -2, -1, 1, -1, -1},
-    {1, 1, -1, 1, -2, -1, 1, 1, -1},
-    {1, -1, -1, 1, -2, -1, 1, 1, 1},
-    {-1, -1, -1, 1, -2, 1, 1, 1, 1},
-    {-1, -1, 1, -1, -2, 1, 1, 1, 1},
-    {-1, 1, 1, -1, -2, 1, -1, 1, 1},
-    {1, 1, 1, -1, -2, 1, -1, -1, 1},
-}};
-
-constexpr std::array<mask, 8> sobel_masks{{
-    {1, 2, 1, 0, 0, 0, -1, -2, -1},
-    {2, 1, 0, 1, 0, -1, 0, -1, -2},
-    {1, 0, -1, 2, 0, -2, 1, 0, -1},
-    {0, -1, -2, 1, 0, -1, 2, 1, 0},
-    {-1, -2, -1, 0, 0, 0, 1, 2, 1},
-    {-2, -1, 0, -1, 0, 1, 0, 1, 2},
-    {-1, 0, 1, -2, 0, 2, -1, 0, 1},
-    {0, 1, 2, -1, 0, 1, -2, -1, 0},
-}};
-
 void size_like(tavrel& work, const tavrel& image) {
     work.width = image.width;
     work.height = image.height;
 }
 
+// The source's dots inside its width and height in a frame of zeros one cell wide, so that
+// every neighbour reads as get_dot reads it: the dot at (x, y) is cell (y + 1) * frame_stride +
+// x + 1, and anything outside the image is 0.
+constexpr int frame_stride = max_side + 2;
+
+std::vector<int> framed_dots(const tavrel& source) {
+    std::vector<int> cells(static_cast<std::size_t>(frame_stride * frame_stride), 0);
+    for (int y = 0; y < source.height; ++y) {
+        const uint16_t* row = &source.dots[static_cast<std::size_t>(y * max_side)];
+        int* framed = &cells[static_cast<std::size_t>((y + 1) * frame_stride + 1)];
+        for (int x = 0; x < source.width; ++x) framed[x] = row[x];
+    }
+    return cells;
+}
+
+// The three framed rows around row y: the row above, the row itself and the row below, each
+// starting at the cell left of column 0.
+struct neighbour_rows {
+    const int* above;
+    const int* middle;
+    const int* below;
+};
+
+neighbour_rows rows_around(const std::vector<int>& framed, int y) {
+    const int* above = &framed[static_cast<std::size_t>(y * frame_stride)];
+    return {above, above + frame_stride, above + 2 * frame_stride};
+}
+
+void add_response(const std::vector<int>& framed, const content_box& box, tavrel& work,
+                  const mask& coefficients) {
+    const int c0 = coefficients[0], c1 = coefficients[1], c2 = coefficients[2];
+    const int c3 = coefficients[3], c4 = coefficients[4], c5 = coefficients[5];
+    const int c6 = coefficients[6], c7 = coefficients[7], c8 = coefficients[8];
+    // add_dot sets nothing outside the work image.
+    const int right = std::min(box.right, work.width - 1);
+    const int bottom = std::min(box.bottom, work.height - 1);
+    for (int y = box.top; y <= bottom; ++y) {
+        const neighbour_rows r = rows_around(framed, y);
+        uint16_t* out = &work.dots[static_cast<std::size_t>(y * max_side)];
+        for (int x = box.left; x <= right; ++x) {
+            const int sum = c0 * r.above[x] + c1 * r.above[x + 1] + c2 * r.above[x + 2] +
+                            c3 * r.middle[x] + c4 * r.middle[x + 1] + c5 * r.middle[x + 2] +
+                            c6 * r.below[x] + c7 * r.below[x + 1] + c8 * r.below[x + 2];
+            // The response is a signed 16-bit sum; only a positive one is added.
+            const auto response = static_cast<int16_t>(sum);
+            out[x] = static_cast<uint16_t>(out[x] + (response > 0 ? response : 0));
+        }
+    }
+}
+
 // The box's dots back from the work image, value for value.
 equalize_result copy_back_and_equalize(tavrel& image, const tavrel& work, const content_box& box) {
-    for_each_box_dot(box, [&](int16_t x, int16_t y) {
-        // set_dot would turn 32768 and more into 0; clearing and adding copies any value.
-        set_dot(image, x, y, 0);
-        add_dot(image, x, y, get_dot(work, x, y));
-    });
+    for (int y = box.top; y <= box.bottom; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y * max_side);
+        std::copy(&work.dots[row + static_cast<std::size_t>(box.left)],
+                  &work.dots[row + static_cast<std::size_t>(box.right)] + 1,
+                  &image.dots[row + static_cast<std::size_t>(box.left)]);
+    }
     halve_to_255(image);
     return equalize_histogram(image, standard_levels);
 }
@@ -67,44 +82,42 @@ equalize_result detect_edges(tavrel& image, tavrel& work, std::span<const mask> 
     scan_margins(image);
     size_like(work, image);
     const content_box box = content_box_of(image);
-    for_each_box_dot(box, [&](int16_t x, int16_t y) { set_dot(work, x, y, 0); });
-    for (const mask& coefficients : masks) add_mask_response(image, work, coefficients);
+    for (int y = box.top; y <= box.bottom; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y * max_side);
+        std::fill(&work.dots[row + static_cast<std::size_t>(box.left)],
+                  &work.dots[row + static_cast<std::size_t>(box.right)] + 1, uint16_t{0});
+    }
+    const std::vector<int> framed = framed_dots(image);
+    for (const mask& coefficients : masks) add_response(framed, box, work, coefficients);
     return copy_back_and_equalize(image, work, box);
 }
 
 }  // namespace
 
 void add_mask_response(const tavrel& source, tavrel& work, const mask& coefficients) {
-    for_each_box_dot(content_box_of(source), [&](int16_t x, int16_t y) {
-        int sum = 0;
-        for (int k = 0; k < 9; ++k) {
-            const auto nx = static_cast<int16_t>(x + k % 3 - 1);
-            const auto ny = static_cast<int16_t>(y + k / 3 - 1);
-            sum += coefficients[static_cast<std::size_t>(k)] * get_dot(source, nx, ny);
-        }
-        // The response is a signed 16-bit sum.
-        const auto response = static_cast<int16_t>(sum);
-        if (response > 0) add_dot(work, x, y, static_cast<uint16_t>(response));
-    });
+    add_response(framed_dots(source), content_box_of(source), work, coefficients);
 }
 
 equalize_result smooth_image(tavrel& image, tavrel& work) {
     size_like(work, image);
     scan_margins(image);
     const content_box box = content_box_of(image);
-    for_each_box_dot(box, [&](int16_t x, int16_t y) {
-        int sum = 0;
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
-                sum += get_dot(image, static_cast<int16_t>(x + dx), static_cast<int16_t>(y + dy));
-            }
+    const std::vector<int> framed = framed_dots(image);
+    for (int y = box.top; y <= box.bottom; ++y) {
+        const neighbour_rows r = rows_around(framed, y);
+        uint16_t* out = &work.dots[static_cast<std::size_t>(y * max_side)];
+        for (int x = box.left; x <= box.right; ++x) {
+            const int sum = r.above[x] + r.above[x + 1] + r.above[x + 2] + r.middle[x] +
+                            r.middle[x + 1] + r.middle[x + 2] + r.below[x] + r.below[x + 1] +
+                            r.below[x + 2];
+            // The 5 rounds a mean of n + 4/9 or more up to n + 1. Stored as set_dot stores a
+            // signed 16-bit value: a mean of 32768 or more counts as negative and gives 0.
+            const auto mean = static_cast<int16_t>((5 + sum) / 9);
+            out[x] = mean >= 1 ? static_cast<uint16_t>(mean) : uint16_t{0};
         }
-        // The 5 rounds a mean of n + 4/9 or more up to n + 1.
-        set_dot(work, x, y, static_cast<int16_t>((5 + sum) / 9));
-    });
+    }
     return copy_back_and_equalize(image, work, box);
 }
-
 equalize_result edge_quick(tavrel& image, tavrel& work) {
     return detect_edges(image, work, quick_masks);
 }

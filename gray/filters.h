@@ -15,6 +15,45 @@ namespace tg {
 // the row above the dot first.
 using mask = std::array<int16_t, 9>;
 
+// The masks of the four edge detectors, each applied in this order. Every mask's coefficients
+// add up to 0, so a uniform area gives no response.
+inline constexpr std::array<mask, 1> quick_masks{{
+    {-1, 0, -1, 0, 4, 0, -1, 0, -1},
+}};
+
+inline constexpr std::array<mask, 8> kirsch_masks{{
+    {5, 5, 5, -3, 0, -3, -3, -3, -3},
+    {-3, 5, 5, -3, 0, 5, -3, -3, -3},
+    {-3, -3, 5, -3, 0, 5, -3, -3, 5},
+    {-3, -3, -3, -3, 0, 5, -3, 5, 5},
+    {-3, -3, -3, -3, 0, -3, 5, 5, 5},
+    {-3, -3, -3, 5, 0, -3, 5, 5, -3},
+    {5, -3, -3, 5, 0, -3, 5, -3, -3},
+    {5, 5, -3, 5, 0, -3, -3, -3, -3},
+}};
+
+inline constexpr std::array<mask, 8> prewitt_masks{{
+    {1, 1, 1, 1, -2, 1, -1, -1, -1},
+    {1, 1, 1, 1, -2, -1, 1, -1, -1},
+    {1, 1, -1, 1, -2, -1, 1, 1, -1},
+    {1, -1, -1, 1, -2, -1, 1, 1, 1},
+    {-1, -1, -1, 1, -2, 1, 1, 1, 1},
+    {-1, -1, 1, -1, -2, 1, 1, 1, 1},
+    {-1, 1, 1, -1, -2, 1, -1, 1, 1},
+    {1, 1, 1, -1, -2, 1, -1, -1, 1},
+}};
+
+inline constexpr std::array<mask, 8> sobel_masks{{
+    {1, 2, 1, 0, 0, 0, -1, -2, -1},
+    {2, 1, 0, 1, 0, -1, 0, -1, -2},
+    {1, 0, -1, 2, 0, -2, 1, 0, -1},
+    {0, -1, -2, 1, 0, -1, 2, 1, 0},
+    {-1, -2, -1, 0, 0, 0, 1, 2, 1},
+    {-2, -1, 0, -1, 0, 1, 0, 1, 2},
+    {-1, 0, 1, -2, 0, 2, -1, 0, 1},
+    {0, 1, 2, -1, 0, 1, -2, -1, 0},
+}};
+
 // Adds the positive part of the mask's response at every dot of the source's content box to
 // the work image's dot there.
 void add_mask_response(const tavrel& source, tavrel& work, const mask& coefficients);

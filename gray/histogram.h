@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "image/tavrel.h"
 
@@ -33,9 +34,16 @@ struct peaks_and_valleys {
 
 // Over the content box that the last scan_margins left in the margins.
 histogram build_histogram(const tavrel& image);
+// The cumulative counts, blank, maximum and empty values that the counts give.
+void complete_histogram(histogram& analysis);
 // Closes the gaps below the maximum one per pass, lowering every dot above the gap by one, and
-// keeps the analysis up to date over the same box.
+// keeps the analysis up to date over the same box. The analysis is build_histogram's of the
+// image as it is.
 void remove_empty_values(tavrel& image, histogram& analysis);
+// What remove_empty_values does to the values of a box, given the distinct non-zero values in
+// ascending order and whether the box holds a 0: lowers them in place and returns how many of
+// them (0 or 1) became 0.
+int close_gaps(std::span<uint16_t> values, bool zero_present);
 // Over the values 0 to maximum; ties keep the lower value.
 peaks_and_valleys find_peaks_and_valleys(const histogram& analysis);
 

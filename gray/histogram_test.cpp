@@ -68,6 +68,12 @@ TEST(RemoveEmptyValues, ClosesEveryGapBelowTheMaximum) {
         {"only 1 and 2: the 1s disappear", {{1, 2}, {2, 1}}, {{0, 1}, {1, 0}}, 1, 0},
         {"only the value 1 is never changed", {{1, 1}, {1, 1}}, {{1, 1}, {1, 1}}, 1, 1},
         {"values of 256 and more are lowered too", {{0, 3}, {300, 1}}, {{0, 2}, {299, 1}}, 2, 0},
+        // Lowered values of 256 and more come into the count and have their own gaps closed,
+        // as long as the closing goes on.
+        {"without a 0, 258 comes down to 254 and on", {{5, 258}}, {{0, 1}}, 1, 0},
+        {"without a 0, 260 is still 256 when 5 is 1", {{5, 260}}, {{1, 256}}, 1, 1},
+        {"257 comes down to 255 while 3 closes up", {{0, 3}, {257, 0}}, {{0, 1}, {2, 0}}, 2, 0},
+        {"258 is still 256 when 3 is 1", {{0, 3}, {258, 0}}, {{0, 1}, {256, 0}}, 1, 0},
     };
     for (const case_& c : cases) {
         SCOPED_TRACE(c.name);

@@ -104,13 +104,12 @@ void scan_margins(tavrel& image) {
 
 void halve_to_255(tavrel& image) {
     while (max_dot(image) > 255) {
-        for (int x = 0; x < image.width; ++x) {
-            for (int y = 0; y < image.height; ++y) {
-                const uint16_t v = get_dot(image, static_cast<int16_t>(x), static_cast<int16_t>(y));
-                // (v + 1) / 2 on 16 bits: 65535 wraps to 0.
-                const auto half = static_cast<uint16_t>(static_cast<uint16_t>(v + 1) / 2);
-                set_dot(image, static_cast<int16_t>(x), static_cast<int16_t>(y),
-                        static_cast<int16_t>(half));
+        for (int y = 0; y < image.height; ++y) {
+            uint16_t* row = &image.dots[static_cast<std::size_t>(y * max_side)];
+            for (int x = 0; x < image.width; ++x) {
+                // (v + 1) / 2 on 16 bits: 65535 wraps to 0. The half is at most 32767, which
+                // set_dot stores as it is.
+                row[x] = static_cast<uint16_t>(static_cast<uint16_t>(row[x] + 1) / 2);
             }
         }
     }
