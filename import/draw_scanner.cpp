@@ -1,15 +1,13 @@
-// The drawing pass over a scanner file: every row is read, in file order, one row at a time.
+// The scanner import command: the image and viewport questions, the summing pass over the file,
+// then the gray levels.
 #include "import/draw_scanner.h"
 
-#include <algorithm>
 #include <bit>
-#include <vector>
 
 #include "base/format_text.h"
 #include "gray/equalize_command.h"
-#include "import/file_cursor.h"
 #include "import/import_file.h"
-#include "import/scanner_rows.h"
+#include "import/scanner_pass.h"
 #include "import/viewport.h"
 #include "import/viewport_dialogue.h"
 #include "screen/prompt_line.h"
@@ -24,19 +22,6 @@ bool needs_other_reading(const scanner& file) {
     const uint16_t compression = find_number(file, tag_compression);
     return (compression != 0 && compression != 1) || find_number(file, tag_samples_per_pixel) > 1 ||
            find_entry(file, tag_tile_width) != nullptr;
-}
-
-// Whether any pixel of source line r can land on a dot: the same test add_source_dot makes for
-// the row, done once for the whole row.
-bool row_reaches_grid(const tavrel& image, uint16_t r) {
-    if (image.scale < 1 || r < image.source_top) return false;
-    return (r - image.source_top) / image.scale < image.height;
-}
-
-// One past the last source column whose pixels land on a dot column of the grid; the columns
-// from source_left up to it are the only ones add_source_dot does not drop.
-int columns_reaching_grid(const tavrel& image, uint16_t image_width) {
-    return std::min<int>(image_width, image.source_left + image.width * image.scale);
 }
 
 }  // namespace
@@ -66,20 +51,9 @@ void draw_scanner(dialogue& ui, const scanner& file, const printer& setup) {
             "This picture is compressed, tiled or has several samples a pixel: its dots will "
             "not look right.");
     }
-    file_cursor in(*opened);
-    std::vector<uint8_t> row(file.image_width);
-    const int stop = columns_reaching_grid(*image, file.image_width);
     ui.say("This may take some time.");
     ui.io.show();
-    for (int r = 0; r < file.image_length; ++r) {
-        const auto line = static_cast<uint16_t>(r);
-        if (read_row(file, in, line, row) == 0 || !row_reaches_grid(*image, line)) continue;
-        for (int c = image->source_left; c < stop; ++c) {
-            const uint8_t p = row[c];
-            const auto value = static_cast<uint16_t>(halve ? (p + 1) / 2 : p);
-            add_source_dot(*image, static_cast<uint16_t>(c), line, value);
-        }
-    }
+    sum_scanner_pixels(file, *opened, *image, halve);
     opened.reset();
     halve_to_255(*image);
     equalize_with_report(ui, *image, standard_levels);

@@ -6,12 +6,29 @@
 namespace tg {
 namespace {
 
+bool several_strips(const scanner& file) {
+    return file.strip_count > 1 && file.rows_per_strip > 0;
+}
+
 void move_to_strip(const scanner& file, file_cursor& in, uint32_t strip) {
     const std::optional<uint32_t> offset = strip_offset(file, strip);
     in.move_to(offset ? uint64_t{*offset} : uint64_t{in.size()});
 }
 
 }  // namespace
+
+void move_to_row(const scanner& file, file_cursor& in, uint16_t row) {
+    if (several_strips(file)) {
+        if (row % file.rows_per_strip == 0) move_to_strip(file, in, row / file.rows_per_strip);
+    } else if (row == 0) {
+        move_to_strip(file, in, 0);
+    }
+}
+
+int strip_end(const scanner& file, uint16_t row) {
+    if (!several_strips(file)) return file.image_length;
+    return std::min<int>(file.image_length, (row / file.rows_per_strip + 1) * file.rows_per_strip);
+}
 
 std::size_t bytes_per_row(uint16_t image_width, uint16_t bits_per_sample) {
     const std::size_t w = image_width;
@@ -39,11 +56,7 @@ void unpack_row(std::vector<uint8_t>& buffer, uint16_t image_width, uint16_t bit
 
 std::size_t read_row(const scanner& file, file_cursor& in, uint16_t row,
                      std::vector<uint8_t>& buffer) {
-    if (file.strip_count > 1 && file.rows_per_strip > 0) {
-        if (row % file.rows_per_strip == 0) move_to_strip(file, in, row / file.rows_per_strip);
-    } else if (row == 0) {
-        move_to_strip(file, in, 0);
-    }
+    move_to_row(file, in, row);
     buffer.resize(file.image_width);
     const std::size_t wanted = bytes_per_row(file.image_width, file.bits_per_sample);
     const std::size_t got = in.read(buffer.data(), wanted);

@@ -18,6 +18,15 @@ std::size_t bytes_per_row(uint16_t image_width, uint16_t bits_per_sample);
 // packed byte is overwritten before it is used.
 void unpack_row(std::vector<uint8_t>& buffer, uint16_t image_width, uint16_t bits_per_sample);
 
+// Where the reading of row r starts: at the offset of the strip that row r begins, and at the one
+// offset before row 0 when there are not several strips (or their rows per strip is 0, which
+// counts as one strip of all rows). A strip whose offset is not listed, or lies past the end of
+// the file, leaves the reading at the end. Any other row follows the previous one directly, and
+// nothing moves.
+void move_to_row(const scanner& file, file_cursor& in, uint16_t row);
+// One past the last row of the strip that holds row r: the rows up to it follow row r directly.
+int strip_end(const scanner& file, uint16_t row);
+
 // Reads row r into the buffer (image_width bytes), one pixel value a byte. Rows follow one
 // another in the file; the reading moves to a strip's offset at the first row of each strip,
 // and to the one offset before row 0 when there are not several strips (or their rows per strip

@@ -1,0 +1,173 @@
+// The pass reads each strip's rows in blocks of up to a quarter megabyte. Pixels of the rows
+// that fall on one dot row are summed per source column first; when the dot row is done, the
+// columns are summed per dot column and added to the dots. Bilevel rows are counted straight
+// from their packed bytes. Sums wrap as the dots do: everything is added modulo 65536.
+#include "import/scanner_pass.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <vector>
+
+#include "import/file_cursor.h"
+#include "import/scanner_rows.h"
+
+namespace tg {
+namespace {
+
+constexpr std::size_t block_bytes = std::size_t{1} << 18;
+
+// Which source columns fall on which dot column: dot column d sums the source columns from
+// start[d] up to start[d + 1]. Columns left of the viewport, or past the last dot column or
+// the picture's width, fall on none.
+struct column_runs {
+    std::array<int, max_side + 1> start{};
+    int dots = 0;
+};
+
+column_runs runs_of(const tavrel& image, uint16_t image_width) {
+    column_runs runs;
+    if (image.scale < 1) return runs;
+    const int stop = std::min<int>(image_width, image.source_left + image.width * image.scale);
+    while (image.source_left + runs.dots * image.scale < stop) {
+        runs.start[static_cast<std::size_t>(runs.dots)] =
+            image.source_left + runs.dots * image.scale;
+        ++runs.dots;
+    }
+    runs.start[static_cast<std::size_t>(runs.dots)] = std::max<int>(stop, image.source_left);
+    return runs;
+}
+
+// The dot row of source line r, or -1 when the line falls on no dot row.
+int dot_row_of(const tavrel& image, int r) {
+    if (image.scale < 1 || r < image.source_top) return -1;
+    const int y = (r - image.source_top) / image.scale;
+    return y < image.height ? y : -1;
+}
+
+// Set pixels among pixels from to to - 1 of a bilevel row, the first pixel in the high bit.
+uint32_t count_set_pixels(const uint8_t* packed, int from, int to) {
+    const int first = from / 8;
+    const int last = (to - 1) / 8;
+    const auto head = static_cast<uint8_t>(0xff >> (from % 8));
+    const auto tail = static_cast<uint8_t>(0xff << (7 - (to - 1) % 8));
+    if (first == last)
+        return static_cast<uint32_t>(std::popcount<uint8_t>(packed[first] & head & tail));
+    uint32_t count = static_cast<uint32_t>(std::popcount<uint8_t>(packed[first] & head));
+    for (int i = first + 1; i < last; ++i) count += static_cast<uint32_t>(std::popcount(packed[i]));
+    return count + static_cast<uint32_t>(std::popcount<uint8_t>(packed[last] & tail));
+}
+
+class summing_pass {
+public:
+    summing_pass(const scanner& file, tavrel& image, bool halve)
+        : file(file),
+          image(image),
+          halve(halve),
+          runs(runs_of(image, file.image_width)),
+          row_bytes(bytes_per_row(file.image_width, file.bits_per_sample)),
+          bilevel(file.bits_per_sample == 1),
+          packed(file.bits_per_sample < 8 && !bilevel),
+          block(std::max(block_bytes, row_bytes)),
+          pixels(packed ? file.image_width : 0),
+          column_sums(runs.start[static_cast<std::size_t>(runs.dots)], 0) {}
+
+    void run(file_cursor& in) {
+        // At least one row fits the block, so every read makes progress.
+        const std::size_t rows_per_block = row_bytes == 0 ? 1 : block.size() / row_bytes;
+        int r = 0;
+        while (r < file.image_length) {
+            move_to_row(file, in, static_cast<uint16_t>(r));
+            const int end = strip_end(file, static_cast<uint16_t>(r));
+            while (r < end) {
+                const int rows =
+                    static_cast<int>(std::min<std::size_t>(rows_per_block, std::size_t(end - r)));
+                const std::size_t got = in.read(block.data(), row_bytes * std::size_t(rows));
+                // Rows past the end of the file hold nothing; the part of a row that is missing
+                // reads as 0.
+                const int read_rows =
+                    row_bytes == 0 ? 0 : static_cast<int>((got + row_bytes - 1) / row_bytes);
+                std::fill(
+                    block.begin() + static_cast<std::ptrdiff_t>(got),
+                    block.begin() + static_cast<std::ptrdiff_t>(row_bytes * std::size_t(read_rows)),
+                    uint8_t{0});
+                for (int i = 0; i < read_rows; ++i)
+                    add_row(r + i, &block[row_bytes * std::size_t(i)]);
+                r += rows;
+            }
+        }
+        flush();
+    }
+
+private:
+    void add_row(int r, const uint8_t* row) {
+        const int y = dot_row_of(image, r);
+        if (y < 0 || runs.dots == 0) return;
+        if (y != dot_row) {
+            flush();
+            dot_row = y;
+        }
+        if (bilevel) {
+            // (p + 1) / 2 leaves 0 and 1 as they are, so halving changes nothing here.
+            for (int d = 0; d < runs.dots; ++d) {
+                dot_sums[d] += count_set_pixels(row, runs.start[d], runs.start[d + 1]);
+            }
+            return;
+        }
+        if (packed) {
+            std::copy_n(row, row_bytes, pixels.begin());
+            unpack_row(pixels, file.image_width, file.bits_per_sample);
+            row = pixels.data();
+        }
+        const std::size_t from = static_cast<std::size_t>(runs.start[0]);
+        const std::size_t to = column_sums.size();
+        if (halve) {
+            for (std::size_t c = from; c < to; ++c) {
+                column_sums[c] = static_cast<uint16_t>(column_sums[c] + ((row[c] + 1) >> 1));
+            }
+        } else {
+            for (std::size_t c = from; c < to; ++c) {
+                column_sums[c] = static_cast<uint16_t>(column_sums[c] + row[c]);
+            }
+        }
+    }
+
+    // Adds the sums of the dot row in hand to its dots.
+    void flush() {
+        if (dot_row < 0) return;
+        uint16_t* dots = &image.dots[static_cast<std::size_t>(dot_row * max_side)];
+        for (int d = 0; d < runs.dots; ++d) {
+            uint32_t sum = dot_sums[d];
+            for (int c = runs.start[d]; c < runs.start[d + 1]; ++c) sum += column_sums[c];
+            dots[d] = static_cast<uint16_t>(dots[d] + sum);
+            dot_sums[d] = 0;
+        }
+        std::fill(column_sums.begin(), column_sums.end(), uint16_t{0});
+        dot_row = -1;
+    }
+
+    const scanner& file;
+    tavrel& image;
+    const bool halve;
+    const column_runs runs;
+    const std::size_t row_bytes;
+    const bool bilevel;
+    // Packed into bytes below 8 bits: unpacked before summing.
+    const bool packed;
+    std::vector<uint8_t> block;
+    std::vector<uint8_t> pixels;
+    // Per source column, the pixels of the dot row in hand; modulo 65536 like the dots.
+    std::vector<uint16_t> column_sums;
+    std::array<uint32_t, max_side> dot_sums{};
+    int dot_row = -1;
+};
+
+}  // namespace
+
+void sum_scanner_pixels(const scanner& file, input_file& opened, tavrel& image, bool halve) {
+    file_cursor in(opened);
+    summing_pass pass(file, image, halve);
+    pass.run(in);
+}
+
+}  // namespace tg
