@@ -45,18 +45,16 @@ int dot_row_of(const tavrel& image, int r) {
     return y < image.height ? y : -1;
 }
 
-// Set pixels among pixels from to to - 1 of a bilevel row, the first pixel in the high bit.
-uint32_t count_set_pixels(const uint8_t* packed, int from, int to) {
-    const int first = from / 8;
-    const int last = (to - 1) / 8;
-    const auto head = static_cast<uint8_t>(0xff >> (from % 8));
-    const auto tail = static_cast<uint8_t>(0xff << (7 - (to - 1) % 8));
-    if (first == last)
-        return static_cast<uint32_t>(std::popcount<uint8_t>(packed[first] & head & tail));
-    uint32_t count = static_cast<uint32_t>(std::popcount<uint8_t>(packed[first] & head));
-    for (int i = first + 1; i < last; ++i) count += static_cast<uint32_t>(std::popcount(packed[i]));
-    return count + static_cast<uint32_t>(std::popcount<uint8_t>(packed[last] & tail));
-}
+// A bilevel byte spread over the eight 8-bit lanes of a counter: lane k (bits 8k to 8k + 7) gets
+// pixel k of the byte, the first pixel being its high bit. A lane counts the set pixels of its
+// column over the rows of one dot row, at most 255 of them, so it never carries into the next.
+constexpr std::array<uint64_t, 256> spread_pixels = [] {
+    std::array<uint64_t, 256> lanes{};
+    for (unsigned b = 0; b < 256; ++b) {
+        for (unsigned k = 0; k < 8; ++k) lanes[b] |= uint64_t{b >> (7 - k) & 1u} << (8 * k);
+    }
+    return lanes;
+}();
 
 class summing_pass {
 public:
@@ -70,7 +68,8 @@ public:
           packed(file.bits_per_sample < 8 && !bilevel),
           block(std::max(block_bytes, row_bytes)),
           pixels(packed ? file.image_width : 0),
-          column_sums(runs.start[static_cast<std::size_t>(runs.dots)], 0) {}
+          column_sums(runs.start[static_cast<std::size_t>(runs.dots)], 0),
+          lanes(bilevel ? row_bytes : 0) {}
 
     void run(file_cursor& in) {
         // At least one row fits the block, so every read makes progress.
@@ -107,11 +106,11 @@ private:
             flush();
             dot_row = y;
         }
+        const std::size_t from = static_cast<std::size_t>(runs.start[0]);
+        const std::size_t to = column_sums.size();
         if (bilevel) {
             // (p + 1) / 2 leaves 0 and 1 as they are, so halving changes nothing here.
-            for (int d = 0; d < runs.dots; ++d) {
-                dot_sums[d] += count_set_pixels(row, runs.start[d], runs.start[d + 1]);
-            }
+            for (std::size_t j = from / 8; j < (to + 7) / 8; ++j) lanes[j] += spread_pixels[row[j]];
             return;
         }
         if (packed) {
@@ -119,8 +118,6 @@ private:
             unpack_row(pixels, file.image_width, file.bits_per_sample);
             row = pixels.data();
         }
-        const std::size_t from = static_cast<std::size_t>(runs.start[0]);
-        const std::size_t to = column_sums.size();
         if (halve) {
             for (std::size_t c = from; c < to; ++c) {
                 column_sums[c] = static_cast<uint16_t>(column_sums[c] + ((row[c] + 1) >> 1));
@@ -135,12 +132,18 @@ private:
     // Adds the sums of the dot row in hand to its dots.
     void flush() {
         if (dot_row < 0) return;
+        if (bilevel) {
+            for (std::size_t c = static_cast<std::size_t>(runs.start[0]); c < column_sums.size();
+                 ++c) {
+                column_sums[c] = static_cast<uint16_t>(lanes[c / 8] >> (8 * (c % 8)) & 0xff);
+            }
+            std::fill(lanes.begin(), lanes.end(), uint64_t{0});
+        }
         uint16_t* dots = &image.dots[static_cast<std::size_t>(dot_row * max_side)];
         for (int d = 0; d < runs.dots; ++d) {
-            uint32_t sum = dot_sums[d];
+            uint32_t sum = 0;
             for (int c = runs.start[d]; c < runs.start[d + 1]; ++c) sum += column_sums[c];
             dots[d] = static_cast<uint16_t>(dots[d] + sum);
-            dot_sums[d] = 0;
         }
         std::fill(column_sums.begin(), column_sums.end(), uint16_t{0});
         dot_row = -1;
@@ -158,7 +161,8 @@ private:
     std::vector<uint8_t> pixels;
     // Per source column, the pixels of the dot row in hand; modulo 65536 like the dots.
     std::vector<uint16_t> column_sums;
-    std::array<uint32_t, max_side> dot_sums{};
+    // Bilevel rows: eight columns' counts in each, byte by byte of the packed row.
+    std::vector<uint64_t> lanes;
     int dot_row = -1;
 };
 
