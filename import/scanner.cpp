@@ -15,8 +15,11 @@ namespace {
 // The description of a sound file never takes more bytes than the file, since its directories
 // and arrays do not overlap; a broken one may name the same bytes again and again. Directories
 // and arrays together may take at most this many bytes of the file (and never more than the
-// file holds); what lies beyond is left unread.
-constexpr uint64_t description_limit = uint64_t{8} << 20;
+// file holds); what lies beyond is left unread. A megabyte holds the strip offsets and byte
+// counts of 65535 strips twice over, and keeps the description in memory to a few megabytes
+// (an entry takes about three times its 12 bytes there), so that the program stays small
+// whatever the file says.
+constexpr uint64_t description_limit = uint64_t{1} << 20;
 constexpr uint64_t entry_bytes = 12;
 
 uint32_t little32(const uint8_t* bytes) {

@@ -79,6 +79,24 @@ std::string arrays_past_the_end() {
     return tiff_bytes(tiff_order::intel, fields, pixels);
 }
 
+// A SHORT array of the given values (2 bytes each) read before StripOffsets, whose 90000 LONG
+// values take 360,000 bytes. The description may take a megabyte of the file.
+std::string arrays_before_the_strips(uint32_t shorts) {
+    std::vector<uint32_t> offsets(90000, 0);
+    offsets[0] = 8;
+    offsets[1] = 11;
+    offsets[2] = 14;
+    const std::vector<tiff_field> fields{
+        {301, 3, shorts, std::vector<uint32_t>(shorts, 0)},
+        {256, 3, 1, {3}},
+        {257, 3, 1, {3}},
+        {258, 3, 1, {8}},
+        {273, 4, 90000, offsets},
+        {278, 3, 1, {1}},
+    };
+    return tiff_bytes(tiff_order::intel, fields, std::string{1, 2, 3, 4, 5, 0, 2, 3, 0});
+}
+
 TEST(ScannerBroken, WhatCanBeReadIsDrawn) {
     const std::vector<broken_case> cases{
         {"the file ends inside row 1: the rest adds nothing",
@@ -113,6 +131,15 @@ TEST(ScannerBroken, WhatCanBeReadIsDrawn) {
          arrays_past_the_end(),
          imported,
          {"123.", "45..", "23.."}},
+        {"arrays of 660,000 bytes are read",
+         arrays_before_the_strips(150000),
+         imported,
+         {"123.", "45..", "23.."}},
+        {"strip offsets that would take the arrays past a megabyte are not read",
+         arrays_before_the_strips(350000),
+         {"Found the description - ready to draw.",
+          "This file gives no strip offsets, so it holds no picture to draw."},
+         {"....", "....", "...."}},
         {"no StripOffsets entry",
          tiff_bytes(tiff_order::intel, {{256, 3, 1, {3}}, {257, 3, 1, {3}}}, ""),
          {"Found the description - ready to draw.",
