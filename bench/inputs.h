@@ -1,0 +1,28 @@
+// The inputs the timings make for themselves: a scanned letter page as TIFF files, a large
+// clip-art file, and a temporary directory to keep them in.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tg {
+
+// A letter page at 600 dots per inch.
+constexpr uint16_t page_pixels_across = 5100;
+constexpr uint16_t page_pixels_down = 6600;
+
+// Writes the page as an uncompressed Intel-order TIFF of one sample a pixel: 8 bits (black is
+// 0) or 1 bit (white is 0), in strips of the given rows (page_pixels_down for one strip). The
+// pixel data starts at offset 8 and the strips follow one another, so a plain loop can read it
+// from there. False when the file could not be written.
+bool write_page_scan(const std::string& path, uint16_t bits, uint16_t rows_per_strip);
+
+// Writes a WPG file of a letter page of drawing units with this many straight segments: half of
+// them as line records, half as polylines of 100 segments each. False on failure.
+bool write_clipart(const std::string& path, int segments);
+
+// A directory of its own under the system's temporary directory, made on the first call and
+// removed with everything in it when the program ends.
+const std::string& bench_directory();
+
+}  // namespace tg
