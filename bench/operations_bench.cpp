@@ -31,6 +31,10 @@ const tavrel& gray() {
     static const auto picture = std::make_unique<tavrel>(gray_picture());
     return *picture;
 }
+const tavrel& crowded() {
+    static const auto picture = std::make_unique<tavrel>(crowded_gray_picture());
+    return *picture;
+}
 const tavrel& dense() {
     static const auto picture = std::make_unique<tavrel>(dense_picture());
     return *picture;
@@ -51,10 +55,22 @@ BENCHMARK(filter_gray<edge_kirsch>)->Name("edge_kirsch");
 BENCHMARK(filter_gray<edge_prewitt>)->Name("edge_prewitt");
 BENCHMARK(filter_gray<edge_sobel>)->Name("edge_sobel");
 
+template <equalize_result (*filter)(tavrel&, tavrel&)>
+void filter_crowded(benchmark::State& state) {
+    auto work = std::make_unique<tavrel>();
+    time_on(state, crowded(), [&work](tavrel& image) { filter(image, *work); });
+}
+BENCHMARK(filter_crowded<smooth_image>)->Name("low_pass_filter_crowded");
+BENCHMARK(filter_crowded<edge_kirsch>)->Name("edge_kirsch_crowded");
+
 void equalize(benchmark::State& state) {
     time_on(state, gray(), [](tavrel& image) { equalize_histogram(image, 6); });
 }
+void equalize_crowded(benchmark::State& state) {
+    time_on(state, crowded(), [](tavrel& image) { equalize_histogram(image, 6); });
+}
 BENCHMARK(equalize);
+BENCHMARK(equalize_crowded);
 
 void blank_areas_letters(benchmark::State& state) {
     time_on(state, letters(), [](tavrel& image) { find_blank_text_areas(image); });

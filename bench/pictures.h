@@ -29,6 +29,19 @@ inline tavrel gray_picture() {
     return image;
 }
 
+// Gray values crowded towards 0 (the product of column and row over 127): the equalization
+// merges level after level.
+inline tavrel crowded_gray_picture() {
+    tavrel image = full_image();
+    for (int y = 0; y < max_side; ++y) {
+        for (int x = 0; x < max_side; ++x) {
+            set_dot(image, static_cast<int16_t>(x), static_cast<int16_t>(y),
+                    static_cast<int16_t>(x * y / 127));
+        }
+    }
+    return image;
+}
+
 // Half the dots raised at random: a dense picture without letters.
 inline tavrel dense_picture() {
     tavrel image = full_image();
