@@ -44,24 +44,18 @@ const tavrel& letters() {
     return *picture;
 }
 
-template <equalize_result (*filter)(tavrel&, tavrel&)>
-void filter_gray(benchmark::State& state) {
+template <equalize_result (*filter)(tavrel&, tavrel&), const tavrel& (*picture)()>
+void filter_on(benchmark::State& state) {
     auto work = std::make_unique<tavrel>();
-    time_on(state, gray(), [&work](tavrel& image) { filter(image, *work); });
+    time_on(state, picture(), [&work](tavrel& image) { filter(image, *work); });
 }
-BENCHMARK(filter_gray<smooth_image>)->Name("low_pass_filter");
-BENCHMARK(filter_gray<edge_quick>)->Name("edge_quick");
-BENCHMARK(filter_gray<edge_kirsch>)->Name("edge_kirsch");
-BENCHMARK(filter_gray<edge_prewitt>)->Name("edge_prewitt");
-BENCHMARK(filter_gray<edge_sobel>)->Name("edge_sobel");
-
-template <equalize_result (*filter)(tavrel&, tavrel&)>
-void filter_crowded(benchmark::State& state) {
-    auto work = std::make_unique<tavrel>();
-    time_on(state, crowded(), [&work](tavrel& image) { filter(image, *work); });
-}
-BENCHMARK(filter_crowded<smooth_image>)->Name("low_pass_filter_crowded");
-BENCHMARK(filter_crowded<edge_kirsch>)->Name("edge_kirsch_crowded");
+BENCHMARK(filter_on<smooth_image, gray>)->Name("low_pass_filter");
+BENCHMARK(filter_on<edge_quick, gray>)->Name("edge_quick");
+BENCHMARK(filter_on<edge_kirsch, gray>)->Name("edge_kirsch");
+BENCHMARK(filter_on<edge_prewitt, gray>)->Name("edge_prewitt");
+BENCHMARK(filter_on<edge_sobel, gray>)->Name("edge_sobel");
+BENCHMARK(filter_on<smooth_image, crowded>)->Name("low_pass_filter_crowded");
+BENCHMARK(filter_on<edge_kirsch, crowded>)->Name("edge_kirsch_crowded");
 
 void equalize(benchmark::State& state) {
     time_on(state, gray(), [](tavrel& image) { equalize_histogram(image, 6); });
