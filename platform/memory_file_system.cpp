@@ -20,7 +20,8 @@ public:
     }
     std::size_t read(uint8_t* buffer, std::size_t count) override {
         const std::size_t got = std::min(count, bytes.size() - position);
-        std::memcpy(buffer, bytes.data() + position, got);
+        // An empty read may come with no buffer at all, which memcpy must not be given.
+        if (got != 0) std::memcpy(buffer, bytes.data() + position, got);
         position += got;
         return got;
     }
