@@ -1,6 +1,7 @@
 // The ncursesw back end. Only this file includes curses: its macros would rewrite our names.
 #include "platform/terminal_platform.h"
 
+#include <langinfo.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
+#include <string_view>
 
 #include "platform/cp437.h"
 #include "platform/printer_device.h"
@@ -59,6 +61,11 @@ terminal_platform::~terminal_platform() {
 
 bool terminal_platform::start() {
     std::setlocale(LC_ALL, "");
+    // The frame and the shades need UTF-8; a session without locale settings gets it anyway.
+    const char* codeset = nl_langinfo(CODESET);
+    if (codeset == nullptr || std::string_view(codeset) != "UTF-8") {
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+    }
     if (initscr() == nullptr) return false;
     curses_active = 1;
     started = true;

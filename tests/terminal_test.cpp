@@ -31,7 +31,7 @@ public:
     static bool available() { return std::system("tmux -V >/dev/null 2>&1") == 0; }
 
     int tmux(const std::string& arguments) const {
-        return std::system(("tmux -L " + socket + " " + arguments + " >/dev/null 2>&1").c_str());
+        return std::system(("tmux -u -L " + socket + " " + arguments + " >/dev/null 2>&1").c_str());
     }
 
     // The environment is put before the program as NAME=value words (no single quotes).
@@ -45,7 +45,8 @@ public:
 
     std::string pane() const {
         const std::string file = (directory / "pane").string();
-        std::system(("tmux -L " + socket + " capture-pane -p > " + file + " 2>/dev/null").c_str());
+        std::system(
+            ("tmux -u -L " + socket + " capture-pane -p > " + file + " 2>/dev/null").c_str());
         std::ifstream in(file);
         std::stringstream text;
         text << in.rdbuf();
