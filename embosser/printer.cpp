@@ -119,10 +119,7 @@ std::string setup_file_text(const printer& setup) {
 }
 
 bool write_setup_file(file_system& files, const printer& setup) {
-    safe_output out(files, setup.setup_file_name, file_mode::text);
-    if (!out.file()) return false;
-    out.file()->write(setup_file_text(setup));
-    return out.commit();
+    return write_whole_file(files, setup.setup_file_name, file_mode::text, setup_file_text(setup));
 }
 
 uint8_t image_side_for(uint16_t page_side) {

@@ -64,7 +64,7 @@ private:
 
 class stdio_output_file : public output_file {
 public:
-    stdio_output_file(std::FILE* stream, bool is_pipe) : stream(stream), is_pipe(is_pipe) {}
+    explicit stdio_output_file(std::FILE* stream) : stream(stream) {}
     ~stdio_output_file() override { close(); }
     bool put(uint8_t byte) override {
         if (failed || !stream) return false;
@@ -79,7 +79,7 @@ public:
     bool close() override {
         if (!stream) return !failed;
         if (std::fflush(stream) != 0) failed = true;
-        const int status = is_pipe ? pclose(stream) : std::fclose(stream);
+        const int status = std::fclose(stream);
         if (status != 0) failed = true;
         stream = nullptr;
         return !failed;
@@ -87,14 +87,13 @@ public:
 
 private:
     std::FILE* stream;
-    bool is_pipe;
     bool failed = false;
 };
 
 }  // namespace
 
-std::unique_ptr<output_file> stdio_output(std::FILE* stream, bool is_pipe) {
-    return std::make_unique<stdio_output_file>(stream, is_pipe);
+std::unique_ptr<output_file> stdio_output(std::FILE* stream) {
+    return std::make_unique<stdio_output_file>(stream);
 }
 
 std::unique_ptr<input_file> host_file_system::open_read(const std::string& name, file_mode mode) {
@@ -114,7 +113,7 @@ std::unique_ptr<output_file> host_file_system::open_write(const std::string& nam
     if (name.empty()) return nullptr;
     std::FILE* stream = std::fopen(name.c_str(), "wb");
     if (!stream) return nullptr;
-    return in_mode(stdio_output(stream, false), mode);
+    return in_mode(stdio_output(stream), mode);
 }
 
 bool host_file_system::rename(const std::string& from, const std::string& to) {

@@ -17,6 +17,6 @@ public:
 };
 
 // A raw output stream on an open C stream, which it closes; used for files and the printer.
-std::unique_ptr<output_file> stdio_output(std::FILE* stream, bool is_pipe);
+std::unique_ptr<output_file> stdio_output(std::FILE* stream);
 
 }  // namespace tg

@@ -116,7 +116,7 @@ std::unique_ptr<output_file> open_command(const std::string& command) {
         ::waitpid(child, nullptr, 0);
         return nullptr;
     }
-    return std::make_unique<command_output>(stdio_output(stream, false), child);
+    return std::make_unique<command_output>(stdio_output(stream), child);
 }
 
 // Opened without waiting, so that a FIFO without a reader or a serial line without its carrier
@@ -135,7 +135,7 @@ std::unique_ptr<output_file> open_device(const std::string& path, bool create) {
         ::close(descriptor);
         return nullptr;
     }
-    return stdio_output(stream, false);
+    return stdio_output(stream);
 }
 
 }  // namespace
