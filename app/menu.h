@@ -34,6 +34,7 @@ uint8_t output_menu_step(program& state);
 uint8_t processing_menu_step(program& state);
 uint8_t statistics_menu_step(program& state);
 uint8_t options_menu_step(program& state);
+uint8_t view_menu_step(program& state);
 uint8_t clear_fill_menu_step(program& state);
 uint8_t copy_combine_menu_step(program& state);
 uint8_t printer_codes_menu_step(program& state);
@@ -48,5 +49,11 @@ void dialogue_item(program& state) {
 
 // An item whose operation has not been built yet says so plainly.
 void not_available(program& state);
+
+// The items of the View menu that stand in files of their own.
+void picture_item(program& state);
+void braille_label_item(program& state);
+void drawing_item(program& state);
+void braille_file_item(program& state);
 
 }  // namespace tg

@@ -18,7 +18,7 @@ constexpr uint8_t frame_bottom_left = 212;
 constexpr uint8_t frame_bottom_right = 190;
 constexpr uint8_t frame_shade = 178;
 
-constexpr std::array<const char*, 7> main_menu_lines{
+constexpr std::array<const char*, 8> main_menu_lines{
     "* Menu Level 1. Select from the following:",
     " 1. Create a new Tavrel Image.",
     " 2. Change a Tavrel Image.",
@@ -26,11 +26,12 @@ constexpr std::array<const char*, 7> main_menu_lines{
     " 4. Other Tavrel Image Processing.",
     " 5. Current file and image statistics.",
     " 6. Set Tavrel Graphics program options.",
+    " 7. View, undo, picture files, braille labels and drawing.",
 };
 
-constexpr std::array<uint8_t (*)(program&), 6> level_2_steps{
-    create_menu_step,     change_menu_step,     output_menu_step,
-    processing_menu_step, statistics_menu_step, options_menu_step,
+constexpr std::array<uint8_t (*)(program&), 7> level_2_steps{
+    create_menu_step,     change_menu_step,  output_menu_step, processing_menu_step,
+    statistics_menu_step, options_menu_step, view_menu_step,
 };
 
 void draw_frame(screen_model& screen) {
@@ -67,7 +68,7 @@ uint8_t main_menu_step(program& state) {
     dialogue ui = state.ui();
     const uint8_t key = ask_key(ui, "Enter your selection: ");
     state.report_panel->clear();
-    if (key >= '1' && key <= '6') {
+    if (key >= '1' && key <= '7') {
         repeat_menu(state, level_2_steps[key - '1']);
         return key;
     }

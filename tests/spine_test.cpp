@@ -39,6 +39,7 @@ const std::vector<std::string> level_1_menu{
     " 4. Other Tavrel Image Processing.",
     " 5. Current file and image statistics.",
     " 6. Set Tavrel Graphics program options.",
+    " 7. View, undo, picture files, braille labels and drawing.",
 };
 
 TEST(StartScreen, FrameTitlePanelsAndPromptAreInPlace) {
@@ -99,7 +100,7 @@ TEST(ExitQuestion, NoShowsTheMenuAgainAndOtherKeysAskAgain) {
 }
 
 TEST(MainMenu, UnknownKeyIsReportedAndTheMenuComesBack) {
-    for (const std::string key : {"7", "a", " "}) {
+    for (const std::string key : {"8", "9", "a", " "}) {
         SCOPED_TRACE(key);
         test_platform io{key + "\x1by"};
         run_program(io);
@@ -111,7 +112,7 @@ TEST(MainMenu, UnknownKeyIsReportedAndTheMenuComesBack) {
 }
 
 TEST(MainMenu, TheSelectionKeyIsEchoedAfterThePrompt) {
-    test_platform io{"7\x1by"};
+    test_platform io{"8\x1by"};
     run_program(io);
     // The screen when the next key is read still shows the previous prompt cleared and redrawn.
     EXPECT_EQ(io.screen_at_key(1).row_text(25), padded(" Enter your selection: ", 80));
@@ -159,6 +160,14 @@ TEST(MenuTree, EveryMenuShowsItsLines) {
           " 2. Page size in dots for graphics mode.", " 3. Control code for graphics mode.",
           " 4. Control code for text mode.", " 5. Control code for double side mode.",
           " 6. Control code for single side mode.", " 7. Save current configuration."}},
+        {"7",
+         {"* Menu Level 2. Select from:", " 1. Show a Tavrel Image as braille on the screen (BW).",
+          " 2. Undo the last change of a Tavrel Image.",
+          " 3. Read the earlier Report Panel lines again.",
+          " 4. Get a picture file: PNG, JPEG, GIF, WebP, TIFF, PDF or SVG.",
+          " 5. Braille labels in a Tavrel Image (BW).",
+          " 6. Draw lines, boxes, circles and arrows (BW).",
+          " 7. Save or get a braille-ready BRF or PEF file."}},
         {"11",
          {"* Menu Level 3. Select from:", " 1. Initialize a Tavrel Image.",
           " 2. Clear vertical columns of an image.", " 3. Clear horizontal rows of an image.",
@@ -193,7 +202,7 @@ TEST(MenuTree, EveryMenuShowsItsLines) {
 }
 
 TEST(MenuTree, LeavingKeysReturnToLevelOneWithoutTheExitQuestion) {
-    for (const char* level_2 : {"1", "2", "3", "4", "5", "6", "11", "12", "32", "44"}) {
+    for (const char* level_2 : {"1", "2", "3", "4", "5", "6", "7", "11", "12", "32", "44"}) {
         for (const char* leave : {"q", "Q", "x", "X", "\x1b"}) {
             SCOPED_TRACE(std::string(level_2) + " then " + leave);
             const std::string keys = std::string(level_2) + leave;
@@ -220,6 +229,18 @@ TEST(MenuTree, UnknownKeyInAMenuShowsTheSameMenuWithTheMessage) {
     EXPECT_EQ(clear_fill.text(15, 2, 23), std::string(23, ' '));
     // ESCAPE there leads to level 1, not to the Create menu.
     EXPECT_EQ(menu_rows(io.screen_at_key(4)), level_1_menu);
+}
+
+TEST(MenuTree, ViewItemsNotYetBuiltSayLeavingTheImagesAlone) {
+    for (const char* key : {"1", "2", "3", "4", "5", "6", "7"}) {
+        SCOPED_TRACE(key);
+        test_platform io{std::string("7") + key + "\x1by"};
+        run_program(io);
+        EXPECT_EQ(io.report_lines, std::vector<std::string>{"This item is not available yet."});
+        // One operation, then back at level 1.
+        EXPECT_EQ(menu_rows(io.screen_at_key(2)), level_1_menu);
+        EXPECT_EQ(io.keys_read(), 4u);
+    }
 }
 
 TEST(MenuTree, ArrowKeysAreNotSelections) {

@@ -1,0 +1,26 @@
+// The View menu: the braille view, undo, the report history and the newer picture, label,
+// drawing and braille-file items.
+#include <array>
+
+#include "app/menu.h"
+
+namespace tg {
+namespace {
+
+constexpr std::array<menu_item, 7> view_items{{
+    {"1", " 1. Show a Tavrel Image as braille on the screen (BW).", not_available, false},
+    {"2", " 2. Undo the last change of a Tavrel Image.", not_available, false},
+    {"3", " 3. Read the earlier Report Panel lines again.", not_available, false},
+    {"4", " 4. Get a picture file: PNG, JPEG, GIF, WebP, TIFF, PDF or SVG.", picture_item, false},
+    {"5", " 5. Braille labels in a Tavrel Image (BW).", braille_label_item, false},
+    {"6", " 6. Draw lines, boxes, circles and arrows (BW).", drawing_item, false},
+    {"7", " 7. Save or get a braille-ready BRF or PEF file.", braille_file_item, false},
+}};
+
+}  // namespace
+
+uint8_t view_menu_step(program& state) {
+    return menu_pass(state, level_2_heading, view_items);
+}
+
+}  // namespace tg
