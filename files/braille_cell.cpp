@@ -16,14 +16,29 @@ constexpr std::array<cell_dot, 6> cell_dots{{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1,
 
 }  // namespace
 
-char braille_cell_char(const tavrel& image, int16_t x, int16_t y) {
-    std::size_t pattern = 0;
+uint8_t braille_cell_bits(const tavrel& image, int16_t x, int16_t y) {
+    unsigned pattern = 0;
     for (std::size_t bit = 0; bit < cell_dots.size(); ++bit) {
         const uint16_t dot = get_dot(image, static_cast<int16_t>(x + cell_dots[bit].dx),
                                      static_cast<int16_t>(y + cell_dots[bit].dy));
-        if ((dot & 1u) != 0) pattern |= std::size_t{1} << bit;
+        if ((dot & 1u) != 0) pattern |= 1u << bit;
     }
-    return braille_cell_table[pattern];
+    return static_cast<uint8_t>(pattern);
+}
+
+char braille_cell_char(const tavrel& image, int16_t x, int16_t y) {
+    return braille_cell_table[braille_cell_bits(image, x, y)];
+}
+
+std::string braille_cell_unicode(uint8_t bits) {
+    // U+2800 + bits is E2 A0 80 + bits in UTF-8: the low six bits go into the last byte, the
+    // dots 7 and 8 (bits 6 and 7) into the middle one.
+    const unsigned code = 0x2800u + bits;
+    std::string out;
+    out.push_back(static_cast<char>(0xE0u | (code >> 12)));
+    out.push_back(static_cast<char>(0x80u | ((code >> 6) & 0x3Fu)));
+    out.push_back(static_cast<char>(0x80u | (code & 0x3Fu)));
+    return out;
 }
 
 void braille_cell_put(tavrel& image, char character, int16_t x, int16_t y) {

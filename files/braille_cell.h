@@ -14,8 +14,13 @@ namespace tg {
 constexpr std::string_view braille_cell_table =
     " a1b'k2l@cif/msp\"e3h9o6r^djg>ntq,*5<-u8v.%[$+x!&;:4|0z7(_?w]#y)=";
 
+// The dot pattern of the cell whose top-left dot is at (x, y): bit k is braille dot k + 1, and
+// a dot is raised when its value is odd. Dots beyond the image count as blank.
+uint8_t braille_cell_bits(const tavrel& image, int16_t x, int16_t y);
 // The character of the cell whose top-left dot is at (x, y); a dot is raised when its value is odd.
 char braille_cell_char(const tavrel& image, int16_t x, int16_t y);
+// The cell as its Unicode braille pattern, U+2800 plus the dot bits, in UTF-8 (three bytes).
+std::string braille_cell_unicode(uint8_t bits);
 // Sets the cell's six dots from a table character; any other character changes nothing.
 void braille_cell_put(tavrel& image, char character, int16_t x, int16_t y);
 // Runs scan_margins, then hands every cell line (possibly empty) to the sink, which ends it.

@@ -45,6 +45,21 @@ TEST(BrailleCell, NamedPatternsGiveTheirCharacters) {
     }
 }
 
+TEST(BrailleCell, BitsAndUnicodePatterns) {
+    tavrel image = blank_image(5, 4);
+    set_dot(image, 0, 0, 1);  // dot 1
+    set_dot(image, 1, 2, 1);  // dot 6
+    set_dot(image, 4, 2, 1);  // dot 3 of the cell cut by the right edge
+    EXPECT_EQ(braille_cell_bits(image, 0, 0), 33);
+    EXPECT_EQ(braille_cell_bits(image, 4, 0), 4);
+    // The cell below reaches past the bottom edge: only row 3 is inside, and it is blank.
+    EXPECT_EQ(braille_cell_bits(image, 0, 3), 0);
+    EXPECT_EQ(braille_cell_unicode(0), "\xE2\xA0\x80");
+    EXPECT_EQ(braille_cell_unicode(33), "\xE2\xA0\xA1");
+    EXPECT_EQ(braille_cell_unicode(63), "\xE2\xA0\xBF");
+    EXPECT_EQ(braille_cell_unicode(255), "\xE2\xA3\xBF");
+}
+
 TEST(BrailleCell, OnlyOddValuesAreRaised) {
     tavrel image = blank_image(4, 3);
     set_dot(image, 0, 0, 2);
