@@ -30,12 +30,15 @@ public:
     std::vector<std::size_t> printer_flushes;
     std::vector<std::string> report_lines;
     std::vector<std::string> menu_lines;
+    // How many keys had been read at each ring of the bell.
+    std::vector<std::size_t> bells;
 
     screen_model& screen() override { return model; }
     void show() override {}
     // The next key of the script; after its end, ESCAPE (see script_ended).
     int read_key() override;
     void line_written(const std::string& panel_title, const std::string& text) override;
+    void bell() override { bells.push_back(next_key); }
     file_system& files() override { return disk; }
     std::unique_ptr<output_file> open_printer() override;
     std::string printer_name() override { return "test printer"; }

@@ -13,6 +13,13 @@ namespace tg {
 // Keys arrive as their character (0 to 255); keys without a character carry a scan code in the
 // high byte and 0 in the low byte, as a PC keyboard gives them.
 constexpr int key_left_arrow = 0x4b00;
+constexpr int key_right_arrow = 0x4d00;
+constexpr int key_up_arrow = 0x4800;
+constexpr int key_down_arrow = 0x5000;
+constexpr int key_page_up = 0x4900;
+constexpr int key_page_down = 0x5100;
+constexpr int key_home = 0x4700;
+constexpr int key_end = 0x4f00;
 constexpr int key_other = 0x0100;
 
 class platform {
@@ -26,6 +33,8 @@ public:
     virtual int read_key() = 0;
     // A line was written into the panel with this title; the terminal shows it at once.
     virtual void line_written(const std::string& panel_title, const std::string& text) = 0;
+    // Rings the terminal bell: a key was refused without any visible change.
+    virtual void bell() = 0;
 
     virtual file_system& files() = 0;
     // The printer device, opened for one command or one print job, in text mode (every line

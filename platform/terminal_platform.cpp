@@ -117,6 +117,13 @@ int terminal_platform::read_key() {
         if (kind == KEY_CODE_YES) {
             if (character == KEY_RESIZE) continue;
             if (character == KEY_LEFT) return key_left_arrow;
+            if (character == KEY_RIGHT) return key_right_arrow;
+            if (character == KEY_UP) return key_up_arrow;
+            if (character == KEY_DOWN) return key_down_arrow;
+            if (character == KEY_PPAGE) return key_page_up;
+            if (character == KEY_NPAGE) return key_page_down;
+            if (character == KEY_HOME) return key_home;
+            if (character == KEY_END) return key_end;
             if (character == KEY_BACKSPACE) return 8;
             if (character == KEY_ENTER) return 13;
             return key_other;
@@ -130,6 +137,13 @@ int terminal_platform::read_key() {
 
 void terminal_platform::line_written(const std::string&, const std::string&) {
     show();
+}
+
+void terminal_platform::bell() {
+    // The bell byte itself: curses' beep() may flash the screen instead, which nobody hears.
+    show();
+    std::fputc('\a', stdout);
+    std::fflush(stdout);
 }
 
 std::unique_ptr<output_file> terminal_platform::open_printer() {

@@ -18,6 +18,7 @@ public:
     void show() override;
     int read_key() override;
     void line_written(const std::string& panel_title, const std::string& text) override;
+    void bell() override;
     file_system& files() override { return disk; }
     std::unique_ptr<output_file> open_printer() override;
     std::string printer_name() override;
