@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "platform/platform.h"
 #include "screen/prompt_line.h"
 
 namespace tg {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/menu.h"
+#include "platform/platform.h"
 #include "screen/prompt_line.h"
 
 namespace tg {

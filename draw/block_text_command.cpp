@@ -9,6 +9,7 @@
 #include "base/format_text.h"
 #include "draw/black_and_white_image.h"
 #include "draw/block_text_scan.h"
+#include "platform/platform.h"
 #include "screen/list_walk.h"
 #include "screen/prompt_line.h"
 

@@ -7,6 +7,7 @@
 #include "base/format_text.h"
 #include "base/text_number.h"
 #include "draw/transforms.h"
+#include "platform/platform.h"
 #include "screen/choice_question.h"
 #include "screen/prompt_line.h"
 

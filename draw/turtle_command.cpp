@@ -6,6 +6,7 @@
 #include "base/text_number.h"
 #include "draw/black_and_white_image.h"
 #include "draw/turtle_tracks.h"
+#include "platform/platform.h"
 #include "screen/list_walk.h"
 #include "screen/prompt_line.h"
 

@@ -6,6 +6,7 @@
 #include "embosser/control_codes.h"
 #include "embosser/printer_commands.h"
 #include "files/braille_cell.h"
+#include "platform/platform.h"
 #include "screen/prompt_line.h"
 
 namespace tg {

@@ -9,6 +9,7 @@
 #include "base/format_text.h"
 #include "base/text_number.h"
 #include "embosser/known_embossers.h"
+#include "platform/platform.h"
 #include "screen/prompt_line.h"
 
 namespace tg {

@@ -5,6 +5,7 @@
 #include "files/dot_file.h"
 #include "files/tav_file.h"
 #include "files/vbg_file.h"
+#include "platform/platform.h"
 #include "screen/file_picker.h"
 #include "screen/prompt_line.h"
 

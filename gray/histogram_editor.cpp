@@ -7,6 +7,7 @@
 #include "base/text_number.h"
 #include "gray/content_box.h"
 #include "gray/histogram.h"
+#include "platform/platform.h"
 #include "screen/prompt_line.h"
 
 namespace tg {

@@ -9,7 +9,6 @@
 namespace tg {
 namespace {
 
-constexpr int key_escape_code = 27;
 // Every dialogue ends on ESCAPE well within this many keys.
 constexpr std::size_t overrun_limit = 200;
 
@@ -53,7 +52,7 @@ int memory_platform::read_key() {
     if (next_key < script.size()) return script[next_key++];
     ++next_key;
     script_ended(next_key - script.size());
-    return key_escape_code;
+    return key_escape;
 }
 
 void memory_platform::script_ended(std::size_t reads_past_end) {

@@ -2,6 +2,7 @@
 // keyboard, files, the printer device and a few facts about the system.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,10 @@ namespace tg {
 
 // Keys arrive as their character (0 to 255); keys without a character carry a scan code in the
 // high byte and 0 in the low byte, as a PC keyboard gives them.
+constexpr uint8_t key_backspace = 8;
+constexpr uint8_t key_enter = 13;
+constexpr uint8_t key_escape = 27;
+constexpr uint8_t key_space = 32;
 constexpr int key_left_arrow = 0x4b00;
 constexpr int key_right_arrow = 0x4d00;
 constexpr int key_up_arrow = 0x4800;

@@ -124,11 +124,12 @@ int terminal_platform::read_key() {
             if (character == KEY_NPAGE) return key_page_down;
             if (character == KEY_HOME) return key_home;
             if (character == KEY_END) return key_end;
-            if (character == KEY_BACKSPACE) return 8;
-            if (character == KEY_ENTER) return 13;
+            if (character == KEY_BACKSPACE) return key_backspace;
+            if (character == KEY_ENTER) return key_enter;
             return key_other;
         }
-        if (character == 127) return 8;
+        // Many terminals send DEL (127) for the backspace key.
+        if (character == 127) return key_backspace;
         const int code = cp437_for(character);
         if (code < 0) return key_other;
         return code;

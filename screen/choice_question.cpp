@@ -1,6 +1,7 @@
 // The question with a few allowed keys.
 #include "screen/choice_question.h"
 
+#include "platform/platform.h"
 #include "screen/prompt_line.h"
 
 namespace tg {

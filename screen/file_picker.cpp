@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/format_text.h"
+#include "platform/platform.h"
 #include "screen/list_walk.h"
 #include "screen/prompt_line.h"
 

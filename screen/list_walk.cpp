@@ -2,6 +2,7 @@
 #include "screen/list_walk.h"
 
 #include "base/format_text.h"
+#include "platform/platform.h"
 #include "screen/prompt_line.h"
 
 namespace tg {

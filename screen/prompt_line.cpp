@@ -1,6 +1,8 @@
 // The four prompt-line questions.
 #include "screen/prompt_line.h"
 
+#include "platform/platform.h"
+
 namespace tg {
 namespace {
 

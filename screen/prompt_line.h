@@ -5,14 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/platform.h"
 #include "screen/dialogue.h"
 
 namespace tg {
 
-constexpr uint8_t key_escape = 27;
-constexpr uint8_t key_enter = 13;
-constexpr uint8_t key_backspace = 8;
-constexpr uint8_t key_space = 32;
 constexpr std::size_t line_limit = 76;
 
 // Answers are compared in lower case: A to Z become a to z, every other key stays.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/platform.h"
 #include "tests/test_platform.h"
 
 namespace tg {
@@ -54,7 +55,8 @@ TEST(AskLine, KeepsTheFirstSeventySixCharacters) {
 }
 
 TEST(AskLine, BackspaceAndLeftArrowDeleteTheLastCharacter) {
-    prompt_fixture f(std::vector<int>{8, 'a', 'b', 'c', 8, key_left_arrow, 'd', key_other, 13});
+    prompt_fixture f(std::vector<int>{key_backspace, 'a', 'b', 'c', key_backspace, key_left_arrow,
+                                      'd', key_other, key_enter});
     EXPECT_EQ(ask_line(f.ui, "Name: "), "ad");
     EXPECT_EQ(f.io.screen().text(25, 1, 12), " Name: ad   ");
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "platform/platform.h"
 #include "tests/test_platform.h"
 
 namespace tg {
@@ -244,7 +245,7 @@ TEST(MenuTree, ViewItemsNotYetBuiltSayLeavingTheImagesAlone) {
 }
 
 TEST(MenuTree, ArrowKeysAreNotSelections) {
-    test_platform io{std::vector<int>{key_left_arrow, key_other, 27, 'y'}};
+    test_platform io{std::vector<int>{key_left_arrow, key_other, key_escape, 'y'}};
     run_program(io);
     EXPECT_EQ(io.report_lines,
               (std::vector<std::string>{"Unrecognized selection.", "Unrecognized selection."}));
