@@ -2,11 +2,29 @@
 #include "app/menu.h"
 
 #include <cstring>
+#include <string>
 
 #include "platform/platform.h"
 #include "screen/prompt_line.h"
 
 namespace tg {
+namespace {
+
+// Every item runs between a copy of the slots and a look at what it changed. An item that opens
+// a menu of its own finds its inner items' changes already kept (and so does undo itself): only
+// an item that kept nothing and undid nothing keeps the change it made.
+void run_item(program& state, const menu_item& item) {
+    const auto before = keep_slots(state.records, state.image_slots);
+    const uint64_t revision = state.history.revision;
+    item.action(state);
+    if (state.history.revision != revision) return;
+    // An unlisted item is named by its keys.
+    const std::string name =
+        item.line != nullptr ? change_name(item.line) : std::string("Item ") + item.keys;
+    keep_change(state.history, *before, state.records, state.image_slots, name);
+}
+
+}  // namespace
 
 uint8_t menu_pass(program& state, const char* heading, std::span<const menu_item> items) {
     state.menu_panel->clear();
@@ -22,7 +40,7 @@ uint8_t menu_pass(program& state, const char* heading, std::span<const menu_item
     }
     for (const menu_item& item : items) {
         if (key != 0 && std::strchr(item.keys, key) != nullptr) {
-            item.action(state);
+            run_item(state, item);
             return item.stays ? key : key_escape;
         }
     }

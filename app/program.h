@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/undo.h"
 #include "embosser/printer.h"
 #include "image/image_slots.h"
 #include "import/clipart.h"
@@ -27,6 +28,8 @@ struct program {
     // The open import files, kept between commands until the user asks for another.
     std::unique_ptr<clipart> current_clipart;
     std::unique_ptr<scanner> current_scanner;
+    // The slots before each of the last commands that changed them.
+    undo_history history;
 
     explicit program(platform& io);
     // The dialogue of every command: prompt line, Report Panel, image slots.

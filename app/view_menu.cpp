@@ -7,9 +7,14 @@
 namespace tg {
 namespace {
 
+void undo_item(program& state) {
+    dialogue ui = state.ui();
+    undo_last_change(ui, state.history, state.records);
+}
+
 constexpr std::array<menu_item, 7> view_items{{
     {"1", " 1. Show a Tavrel Image as braille on the screen (BW).", not_available, false},
-    {"2", " 2. Undo the last change of a Tavrel Image.", not_available, false},
+    {"2", " 2. Undo the last change of a Tavrel Image.", undo_item, false},
     {"3", " 3. Read the earlier Report Panel lines again.", not_available, false},
     {"4", " 4. Get a picture file: PNG, JPEG, GIF, WebP, TIFF, PDF or SVG.", picture_item, false},
     {"5", " 5. Braille labels in a Tavrel Image (BW).", braille_label_item, false},

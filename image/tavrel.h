@@ -30,6 +30,8 @@ struct tavrel {
     uint8_t margin_bottom = 0;
 
     bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+    // Equal in every field and every cell of the grid, the hidden ones too.
+    bool operator==(const tavrel&) const = default;
 };
 
 void clear_dots(tavrel& image);
