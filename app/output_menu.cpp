@@ -5,6 +5,7 @@
 #include "embosser/print_image.h"
 #include "files/image_file_command.h"
 #include "screen/prompt_line.h"
+#include "screen/report_lines.h"
 
 namespace tg {
 namespace {
@@ -13,7 +14,7 @@ void print_chosen_image(program& state) {
     dialogue ui = state.ui();
     tavrel* image = ask_image(ui);
     if (image == nullptr) {
-        ui.say("Skipping image operation.");
+        ui.say(skipping_image_operation);
         return;
     }
     print_image(ui, *image, *state.setup);

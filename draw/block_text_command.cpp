@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "screen/list_walk.h"
 #include "screen/prompt_line.h"
+#include "screen/report_lines.h"
 
 namespace tg {
 namespace {
@@ -75,12 +76,12 @@ void block_letter_command(dialogue& ui) {
         const int key = std::tolower(ask_key(ui, "Insert Destroy or Replace text? (I/D/R): "));
         if (key == 'i') {
             insert_block_text(ui, *image);
-            ui.say("Image operation complete.");
+            ui.say(image_operation_complete);
             return;
         }
         if (key == 'r') {
             replace_block_text(ui, *image);
-            ui.say("Image operation complete.");
+            ui.say(image_operation_complete);
             return;
         }
         if (key == 'd') {
@@ -92,7 +93,7 @@ void block_letter_command(dialogue& ui) {
         ui.say("Press D to Destroy all existing block letter text.");
         ui.say("Press R to Replace existing block letter text.");
     }
-    ui.say("Skipping image operation.");
+    ui.say(skipping_image_operation);
 }
 
 void insert_block_text(dialogue& ui, tavrel& image) {

@@ -10,12 +10,10 @@
 #include "platform/platform.h"
 #include "screen/choice_question.h"
 #include "screen/prompt_line.h"
+#include "screen/report_lines.h"
 
 namespace tg {
 namespace {
-
-constexpr const char* skipping = "Skipping image operation.";
-constexpr const char* complete = "Image operation complete.";
 
 constexpr std::array<const char*, 4> flip_help{
     "Press X for the horizontal X axis.",
@@ -156,14 +154,14 @@ void flip_command(dialogue& ui) {
                             ? key_escape
                             : ask_choice(ui, "Flip on which axis? (X/Y/P/N): ", "xypn", flip_help);
     if (key == key_escape) {
-        ui.say(skipping);
+        ui.say(skipping_image_operation);
         return;
     }
     if (key == 'x') flip_horizontal_axis(*image);
     if (key == 'y') flip_vertical_axis(*image);
     if (key == 'p') flip_positive_diagonal(*image);
     if (key == 'n') flip_negative_diagonal(*image);
-    ui.say(complete);
+    ui.say(image_operation_complete);
 }
 
 void shift_command(dialogue& ui) {
@@ -172,11 +170,11 @@ void shift_command(dialogue& ui) {
                             ? key_escape
                             : ask_choice(ui, "Shift along which axis? (X/Y): ", "xy", axis_help);
     if (key == key_escape) {
-        ui.say(skipping);
+        ui.say(skipping_image_operation);
         return;
     }
     shift_along(ui, *image, key == 'x' ? shift_x : shift_y);
-    ui.say(complete);
+    ui.say(image_operation_complete);
 }
 
 void rotate_command(dialogue& ui) {
@@ -186,27 +184,28 @@ void rotate_command(dialogue& ui) {
             ? key_escape
             : ask_choice(ui, "Rotate to the Left or the Right? (L/R): ", "lr", rotate_help);
     if (key == key_escape) {
-        ui.say(skipping);
+        ui.say(skipping_image_operation);
         return;
     }
     if (key == 'l') turn_left(*image);
     if (key == 'r') turn_right(*image);
-    ui.say(complete);
+    ui.say(image_operation_complete);
 }
 
 void resize_command(dialogue& ui) {
     tavrel* image = ask_image(ui);
-    ui.say(image != nullptr && resize_dialogue(ui, *image) ? complete : skipping);
+    ui.say(image != nullptr && resize_dialogue(ui, *image) ? image_operation_complete
+                                                           : skipping_image_operation);
 }
 
 void negative_command(dialogue& ui) {
     tavrel* image = ask_image(ui);
     if (image == nullptr) {
-        ui.say(skipping);
+        ui.say(skipping_image_operation);
         return;
     }
     make_negative(*image);
-    ui.say(complete);
+    ui.say(image_operation_complete);
 }
 
 }  // namespace tg

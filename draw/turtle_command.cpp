@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "screen/list_walk.h"
 #include "screen/prompt_line.h"
+#include "screen/report_lines.h"
 
 namespace tg {
 namespace {
@@ -53,14 +54,14 @@ void turtle_tracks_command(dialogue& ui) {
         if (key == 'c' || key == 'e') {
             if (key == 'c') create_turtle_tracks(ui, *image);
             edit_turtle_tracks(ui, *image);
-            ui.say("Image operation complete.");
+            ui.say(image_operation_complete);
             return;
         }
         if (key == key_escape) break;
         ui.say("Press C to Create new turtle tracks in the display.");
         ui.say("Press E to Examine and Edit existing turtle tracks.");
     }
-    ui.say("Skipping image operation.");
+    ui.say(skipping_image_operation);
 }
 
 void create_turtle_tracks(dialogue& ui, tavrel& image) {

@@ -10,17 +10,15 @@
 #include "gray/histogram_editor.h"
 #include "gray/threshold.h"
 #include "screen/prompt_line.h"
+#include "screen/report_lines.h"
 
 namespace tg {
 namespace {
 
-constexpr const char* skipping = "Skipping image operation.";
-constexpr const char* complete = "Image operation complete.";
-
 // The image that the user names, or null after the skip line.
 tavrel* chosen_image(dialogue& ui) {
     tavrel* image = ask_image(ui);
-    if (image == nullptr) ui.say(skipping);
+    if (image == nullptr) ui.say(skipping_image_operation);
     return image;
 }
 
@@ -41,9 +39,9 @@ constexpr std::array<filter, 4> edge_filters{{
 void filter_command(dialogue& ui, const filter& chosen) {
     tavrel* image = chosen_image(ui);
     if (image == nullptr) return;
-    if (chosen.slow) ui.say("This may take some time.");
+    if (chosen.slow) ui.say(may_take_some_time);
     say_if_blank(ui, chosen.run(*image, *ui.image_slots[work_slot]));
-    ui.say(complete);
+    ui.say(image_operation_complete);
 }
 
 }  // namespace
@@ -56,25 +54,25 @@ void threshold_command(dialogue& ui) {
     const uint16_t threshold = text_number_unsigned(
         ask_line(ui, format_text("Threshold value? (1 to %d): ", static_cast<int>(maximum))));
     if (threshold == 0 || threshold > maximum) {
-        ui.say(skipping);
+        ui.say(skipping_image_operation);
         return;
     }
     threshold_image(*image, threshold);
-    ui.say(complete);
+    ui.say(image_operation_complete);
 }
 
 void edit_histogram_command(dialogue& ui) {
     tavrel* image = chosen_image(ui);
     if (image == nullptr) return;
     edit_histogram(ui, *image);
-    ui.say(complete);
+    ui.say(image_operation_complete);
 }
 
 void equalize_command(dialogue& ui) {
     tavrel* image = chosen_image(ui);
     if (image == nullptr) return;
     equalize_with_report(ui, *image, standard_levels);
-    ui.say(complete);
+    ui.say(image_operation_complete);
 }
 
 void smooth_command(dialogue& ui) {

@@ -9,6 +9,7 @@
 #include "gray/histogram.h"
 #include "platform/platform.h"
 #include "screen/prompt_line.h"
+#include "screen/report_lines.h"
 
 namespace tg {
 namespace {
@@ -69,7 +70,7 @@ editor_step edit_round(dialogue& ui, tavrel& image) {
     scan_margins(image);
     histogram analysis = build_histogram(image);
     if (analysis.blank) {
-        ui.say("This image is blank.");
+        ui.say(image_is_blank);
         return editor_step::end;
     }
     if (analysis.empty_values != 0 && analysis.maximum > 1) offer_elimination(ui, image, analysis);

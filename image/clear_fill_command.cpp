@@ -7,6 +7,7 @@
 #include "base/text_number.h"
 #include "image/clear_fill.h"
 #include "screen/prompt_line.h"
+#include "screen/report_lines.h"
 
 namespace tg {
 namespace {
@@ -56,26 +57,26 @@ void clear_area(dialogue& ui, uint8_t key, tavrel& image) {
     dot_area area{0, w - 1, 0, h - 1};
     if ((chosen->columns && !ask_band(ui, "column", w, area.first_column, area.last_column)) ||
         (chosen->rows && !ask_band(ui, "row", h, area.first_row, area.last_row))) {
-        ui.say("Skipping image operation.");
+        ui.say(skipping_image_operation);
         return;
     }
     set_area(image, area, chosen->value);
-    ui.say("Image operation complete.");
+    ui.say(image_operation_complete);
 }
 
 void clear_fill_command(dialogue& ui, uint8_t key) {
     tavrel* image = ask_image(ui);
     if (key == '1') {
         if (image == nullptr) {
-            ui.say("Skipping image operation.");
+            ui.say(skipping_image_operation);
             return;
         }
         clear_dots(*image);
-        ui.say("Image operation complete.");
+        ui.say(image_operation_complete);
         return;
     }
     if (image == nullptr) {
-        ui.say("Skipping Image operation.");
+        ui.say(skipping_image_operation_capital_i);
         return;
     }
     clear_area(ui, key, *image);

@@ -6,12 +6,10 @@
 #include "base/format_text.h"
 #include "image/copy_combine.h"
 #include "screen/prompt_line.h"
+#include "screen/report_lines.h"
 
 namespace tg {
 namespace {
-
-constexpr const char* skipping = "Skipping Image operation.";
-constexpr const char* complete = "Image operation complete.";
 
 struct combination {
     const char* format_line;
@@ -40,7 +38,7 @@ const char* outcome_line(combine_result result) {
         case combine_result::done:
             break;
     }
-    return complete;
+    return image_operation_complete;
 }
 
 // Asks for one slot letter; the key in lower case, and whether it names a slot.
@@ -62,10 +60,10 @@ void copy_image_command(dialogue& ui) {
     if (ask_slot_letter(ui, "Source Image? (A/B/C): ", source) &&
         ask_slot_letter(ui, "Target Image? (A/B/C): ", target) && source != target) {
         copy_image(image_of(ui, target), image_of(ui, source));
-        ui.say(complete);
+        ui.say(image_operation_complete);
         return;
     }
-    ui.say(skipping);
+    ui.say(skipping_image_operation_capital_i);
 }
 
 void exchange_images_command(dialogue& ui) {
@@ -76,7 +74,8 @@ void exchange_images_command(dialogue& ui) {
     } else {
         second = first;
     }
-    ui.say(exchange_images(ui.image_slots, first, second) ? complete : skipping);
+    ui.say(exchange_images(ui.image_slots, first, second) ? image_operation_complete
+                                                          : skipping_image_operation_capital_i);
 }
 
 void combine_images_command(dialogue& ui, combine_operation operation) {
@@ -96,7 +95,7 @@ void combine_images_command(dialogue& ui, combine_operation operation) {
             return;
         }
     }
-    ui.say(skipping);
+    ui.say(skipping_image_operation_capital_i);
 }
 
 }  // namespace tg

@@ -6,6 +6,7 @@
 #include "import/viewport.h"
 #include "import/viewport_dialogue.h"
 #include "screen/prompt_line.h"
+#include "screen/report_lines.h"
 
 namespace tg {
 namespace {
@@ -25,7 +26,7 @@ uint64_t arc_degrees(const thing& record) {
 void draw_clipart(dialogue& ui, clipart& file, const printer& setup) {
     tavrel* image = ask_image(ui);
     if (image == nullptr || file.records.empty()) {
-        ui.say("Skipping image operation.");
+        ui.say(skipping_image_operation);
         return;
     }
     clear_dots(*image);
@@ -55,14 +56,14 @@ void draw_clipart(dialogue& ui, clipart& file, const printer& setup) {
                     ui.say(
                         "This drawing has too many arcs to draw them all: the rest is left "
                         "out.");
-                    ui.say("Image operation complete.");
+                    ui.say(image_operation_complete);
                     return;
                 }
                 record->draw(*image);
                 break;
         }
     }
-    ui.say("Image operation complete.");
+    ui.say(image_operation_complete);
 }
 
 }  // namespace tg

@@ -11,6 +11,7 @@
 #include "import/viewport.h"
 #include "import/viewport_dialogue.h"
 #include "screen/prompt_line.h"
+#include "screen/report_lines.h"
 
 namespace tg {
 namespace {
@@ -38,7 +39,7 @@ void draw_scanner(dialogue& ui, const scanner& file, const printer& setup) {
     }
     tavrel* image = ask_image(ui);
     if (image == nullptr) {
-        ui.say("Skipping image operation.");
+        ui.say(skipping_image_operation);
         return;
     }
     clear_dots(*image);
@@ -51,13 +52,13 @@ void draw_scanner(dialogue& ui, const scanner& file, const printer& setup) {
             "This picture is compressed, tiled or has several samples a pixel: its dots will "
             "not look right.");
     }
-    ui.say("This may take some time.");
+    ui.say(may_take_some_time);
     ui.io.show();
     sum_scanner_pixels(file, *opened, *image, halve);
     opened.reset();
     halve_to_255(*image);
     equalize_with_report(ui, *image, standard_levels);
-    ui.say("Image operation complete.");
+    ui.say(image_operation_complete);
 }
 
 void report_scanner(dialogue& ui, const scanner& file) {

@@ -7,6 +7,7 @@
 #include "import/draw_scanner.h"
 #include "screen/file_picker.h"
 #include "screen/prompt_line.h"
+#include "screen/report_lines.h"
 
 namespace tg {
 namespace {
@@ -16,7 +17,7 @@ std::string ask_file_name(dialogue& ui, const char* prompt) {
     std::string name = ask_line(ui, prompt);
     pick_file_name(ui, name);
     if (!names_a_file(name)) {
-        ui.say("Skipping image operation.");
+        ui.say(skipping_image_operation);
         return {};
     }
     return name;

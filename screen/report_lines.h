@@ -1,0 +1,18 @@
+// Report Panel lines that many commands write, named once so that they cannot drift apart.
+#pragma once
+
+namespace tg {
+
+// No image was named, or a question was given up before anything changed.
+inline constexpr const char* skipping_image_operation = "Skipping image operation.";
+// Copy or Combine, and Clear or Fill items 2 to 7 when no image is named, write the same refusal
+// with a capital I. Users and their screen readers know each item by its own text, so the two
+// stay apart on purpose.
+inline constexpr const char* skipping_image_operation_capital_i = "Skipping Image operation.";
+inline constexpr const char* image_operation_complete = "Image operation complete.";
+// The gray-scale commands refuse an image without a single raised dot.
+inline constexpr const char* image_is_blank = "This image is blank.";
+// Written before a piece of work that a user may notice waiting for.
+inline constexpr const char* may_take_some_time = "This may take some time.";
+
+}  // namespace tg
