@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "draw/block_text_scan.h"
-#include "tests/dot_picture.h"
+#include "tests/dot_pictures.h"
 
 namespace tg {
 namespace {

@@ -7,23 +7,11 @@
 #include <vector>
 
 #include "platform/memory_file_system.h"
+#include "tests/dot_pictures.h"
 #include "tests/image_builders.h"
 
 namespace tg {
 namespace {
-
-// The image's rows as "." and " ", for comparing with a picture.
-std::vector<std::string> rows_of(const tavrel& image) {
-    std::vector<std::string> rows;
-    for (int y = 0; y < image.height; ++y) {
-        std::string row;
-        for (int x = 0; x < image.width; ++x) {
-            row += get_dot(image, static_cast<int16_t>(x), static_cast<int16_t>(y)) ? '.' : ' ';
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
 
 TEST(WriteDot, FourBySixImageKeepsTrailingSpaces) {
     memory_file_system disk;
@@ -55,21 +43,20 @@ TEST(WriteDot, BlankMarginsAboveAndLeftOnlyAreWritten) {
 
 TEST(ReadDot, AnyCharacterButASpaceIsADot) {
     const tavrel image = read_text_image(read_dot, "..  \r\n.\r\n\n\t x\n", page(4, 6));
-    EXPECT_EQ(rows_of(image),
-              (std::vector<std::string>{"..  ", ".   ", "    ", ". . ", "    ", "    "}));
+    EXPECT_EQ(picture_of(image), (dot_picture{"##..", "#...", "....", "#.#.", "....", "...."}));
 }
 
 TEST(ReadDot, LoneLineFeedsAndStrayCarriageReturnsReadTheSame) {
-    const auto expected = std::vector<std::string>{".  .", " .. "};
-    EXPECT_EQ(rows_of(read_text_image(read_dot, ".  .\n .. \n", page(4, 2))), expected);
-    EXPECT_EQ(rows_of(read_text_image(read_dot, ". \r .\r\n .\r. \r\n", page(4, 2))), expected);
+    const auto expected = dot_picture{"#..#", ".##."};
+    EXPECT_EQ(picture_of(read_text_image(read_dot, ".  .\n .. \n", page(4, 2))), expected);
+    EXPECT_EQ(picture_of(read_text_image(read_dot, ". \r .\r\n .\r. \r\n", page(4, 2))), expected);
 }
 
 TEST(ReadDot, WhatLiesBeyondThePageOrAfterCtrlZIsDropped) {
-    EXPECT_EQ(rows_of(read_text_image(read_dot, "......\n..\n..\n", page(3, 2))),
-              (std::vector<std::string>{"...", ".. "}));
-    EXPECT_EQ(rows_of(read_text_image(read_dot, ".\x1a.\n..", page(2, 2))),
-              (std::vector<std::string>{". ", "  "}));
+    EXPECT_EQ(picture_of(read_text_image(read_dot, "......\n..\n..\n", page(3, 2))),
+              (dot_picture{"###", "##."}));
+    EXPECT_EQ(picture_of(read_text_image(read_dot, ".\x1a.\n..", page(2, 2))),
+              (dot_picture{"#.", ".."}));
 }
 
 TEST(ReadDot, ALineLongerThanThe16BitRangeDoesNotWrapIntoTheImage) {

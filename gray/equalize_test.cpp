@@ -22,7 +22,7 @@ TEST(EqualizeHistogram, FewLevelsOnlyLoseTheirGaps) {
     };
     for (const case_& c : cases) {
         SCOPED_TRACE(c.name);
-        tavrel image = dot_picture(c.before);
+        tavrel image = image_of_rows(c.before);
         EXPECT_EQ(equalize_histogram(image, 6), equalize_result::done);
         EXPECT_EQ(rows_of(image), c.after);
     }
@@ -34,14 +34,14 @@ TEST(EqualizeHistogram, EveryPassScansTheMarginsAgain) {
     // the box, which then holds no 0, so closing the gaps lowers every level by two.
     dot_rows rows(8, std::vector<uint16_t>{0, 2, 3, 4, 5, 6});
     rows[0][0] = 1;
-    tavrel image = dot_picture(rows);
+    tavrel image = image_of_rows(rows);
     EXPECT_EQ(equalize_histogram(image, 6), equalize_result::done);
     EXPECT_EQ(rows_of(image), dot_rows(8, std::vector<uint16_t>{0, 0, 1, 2, 3, 4}));
 }
 
 TEST(EqualizeHistogram, ABlankImageIsReportedAndKept) {
-    tavrel empty = dot_picture({{0, 0}, {0, 0}});
-    tavrel high = dot_picture({{0, 400}, {0, 0}});
+    tavrel empty = image_of_rows({{0, 0}, {0, 0}});
+    tavrel high = image_of_rows({{0, 400}, {0, 0}});
     for (tavrel* image : {&empty, &high}) {
         const dot_rows before = rows_of(*image);
         EXPECT_EQ(equalize_histogram(*image, 6), equalize_result::blank);

@@ -10,7 +10,7 @@ namespace {
 
 // A 4 by 4 box of uneven values, zeros inside it, in a 6 by 6 image with a blank border.
 tavrel uneven_picture() {
-    return dot_picture({
+    return image_of_rows({
         {0, 0, 0, 0, 0, 0},
         {0, 30, 0, 70, 10, 0},
         {0, 0, 90, 20, 0, 0},
@@ -22,20 +22,8 @@ tavrel uneven_picture() {
 
 // Scratch left over from earlier work, larger than the picture.
 tavrel used_work_image() {
-    tavrel work = dot_picture(dot_rows(8, std::vector<uint16_t>(8, 7)));
+    tavrel work = image_of_rows(dot_rows(8, std::vector<uint16_t>(8, 7)));
     return work;
-}
-
-dot_rows box_of(const tavrel& image, int left, int top, int right, int bottom) {
-    dot_rows rows;
-    for (int y = top; y <= bottom; ++y) {
-        std::vector<uint16_t> row;
-        for (int x = left; x <= right; ++x) {
-            row.push_back(get_dot(image, static_cast<int16_t>(x), static_cast<int16_t>(y)));
-        }
-        rows.push_back(row);
-    }
-    return rows;
 }
 
 TEST(EdgeDetectors, TheWorkImageHoldsTheSumOfThePositiveResponses) {
@@ -68,20 +56,20 @@ TEST(EdgeDetectors, TheWorkImageHoldsTheSumOfThePositiveResponses) {
         EXPECT_EQ(c.detector(image, work), equalize_result::done);
         EXPECT_EQ(work.width, 6);
         EXPECT_EQ(work.height, 6);
-        EXPECT_EQ(box_of(work, 1, 1, 4, 4), c.sums);
+        EXPECT_EQ(rows_of(work, 1, 1, 4, 4), c.sums);
         // The levels that come of them are pinned by the menu sessions; here only that nothing
         // was written outside the box the image had before.
-        EXPECT_EQ(box_of(image, 0, 0, 5, 0), dot_rows(1, std::vector<uint16_t>(6, 0)));
-        EXPECT_EQ(box_of(image, 0, 5, 5, 5), dot_rows(1, std::vector<uint16_t>(6, 0)));
-        EXPECT_EQ(box_of(image, 0, 0, 0, 5), dot_rows(6, std::vector<uint16_t>(1, 0)));
-        EXPECT_EQ(box_of(image, 5, 0, 5, 5), dot_rows(6, std::vector<uint16_t>(1, 0)));
+        EXPECT_EQ(rows_of(image, 0, 0, 6, 1), dot_rows(1, std::vector<uint16_t>(6, 0)));
+        EXPECT_EQ(rows_of(image, 0, 5, 6, 1), dot_rows(1, std::vector<uint16_t>(6, 0)));
+        EXPECT_EQ(rows_of(image, 0, 0, 1, 6), dot_rows(6, std::vector<uint16_t>(1, 0)));
+        EXPECT_EQ(rows_of(image, 5, 0, 1, 6), dot_rows(6, std::vector<uint16_t>(1, 0)));
     }
 }
 
 TEST(EdgeDetectors, AUniformAreaOnlyShowsWhereItMeetsOtherValues) {
     // A 5 by 3 area of 4s framed by 1s: every mask adds up to 0, so the middle row of the 4s,
     // away from the 1s, gives nothing.
-    tavrel image = dot_picture({
+    tavrel image = image_of_rows({
         {1, 1, 1, 1, 1, 1, 1},
         {1, 4, 4, 4, 4, 4, 1},
         {1, 4, 4, 4, 4, 4, 1},
@@ -92,19 +80,19 @@ TEST(EdgeDetectors, AUniformAreaOnlyShowsWhereItMeetsOtherValues) {
         tavrel copy = image;
         tavrel work = used_work_image();
         detector(copy, work);
-        EXPECT_EQ(box_of(work, 2, 2, 4, 2), dot_rows(1, std::vector<uint16_t>(3, 0)));
+        EXPECT_EQ(rows_of(work, 2, 2, 3, 1), dot_rows(1, std::vector<uint16_t>(3, 0)));
         EXPECT_NE(get_dot(work, 1, 1), 0);
     }
 }
 
 TEST(AddMaskResponse, OnlyPositiveSumsAreAddedAndTheyAccumulate) {
     // The box is the middle dot alone; its neighbours count, outside the box nothing changes.
-    tavrel source = dot_picture({{0, 2, 0}, {0, 5, 0}, {0, 0, 0}});
+    tavrel source = image_of_rows({{0, 2, 0}, {0, 5, 0}, {0, 0, 0}});
     source.margin_left = 1;
     source.margin_right = 1;
     source.margin_top = 1;
     source.margin_bottom = 1;
-    tavrel work = dot_picture(dot_rows(3, std::vector<uint16_t>(3, 1)));
+    tavrel work = image_of_rows(dot_rows(3, std::vector<uint16_t>(3, 1)));
     const mask up{0, 3, 0, 0, 1, 0, 0, 0, 0};     // 3 * 2 + 5 = 11
     const mask down{0, -3, 0, 0, 1, 0, 0, 0, 0};  // -6 + 5 = -1: nothing
     add_mask_response(source, work, up);
@@ -116,16 +104,16 @@ TEST(AddMaskResponse, OnlyPositiveSumsAreAddedAndTheyAccumulate) {
 TEST(SmoothImage, TheMeanRoundsUpFromFourNinths) {
     // Neighbourhood sums 12, 13 and 9 give 1, 2 and 1; the equalization then closes the empty
     // level 0 of the box, lowering every dot by one.
-    tavrel image = dot_picture({{4, 8, 1}});
+    tavrel image = image_of_rows({{4, 8, 1}});
     tavrel work = used_work_image();
     EXPECT_EQ(smooth_image(image, work), equalize_result::done);
-    EXPECT_EQ(box_of(work, 0, 0, 2, 0), (dot_rows{{1, 2, 1}}));
+    EXPECT_EQ(rows_of(work, 0, 0, 3, 1), (dot_rows{{1, 2, 1}}));
     EXPECT_EQ(rows_of(image), (dot_rows{{0, 1, 0}}));
 }
 
 TEST(SmoothImage, LargeValuesAreHalvedTo255) {
     // (5 + 9 * 600) / 9 = 600 in the middle: halved to 300 and 150, then the levels close up.
-    tavrel image = dot_picture({{600, 600, 600}, {600, 600, 600}, {600, 600, 600}});
+    tavrel image = image_of_rows({{600, 600, 600}, {600, 600, 600}, {600, 600, 600}});
     tavrel work = used_work_image();
     smooth_image(image, work);
     EXPECT_EQ(get_dot(work, 1, 1), 600);

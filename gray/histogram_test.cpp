@@ -17,7 +17,7 @@ histogram analysed(tavrel& image) {
 
 TEST(BuildHistogram, CountsTheContentBoxOnly) {
     // The box is columns 1 to 3, rows 1 to 2: the zero dots of the frame around it are outside.
-    tavrel image = dot_picture({
+    tavrel image = image_of_rows({
         {0, 0, 0, 0, 0},
         {0, 3, 0, 300, 0},
         {0, 0, 5, 3, 0},
@@ -37,15 +37,15 @@ TEST(BuildHistogram, CountsTheContentBoxOnly) {
 }
 
 TEST(BuildHistogram, ZeroIsAnEmptyValueWhenEveryDotIsSet) {
-    tavrel image = dot_picture({{1, 2}, {2, 2}});
+    tavrel image = image_of_rows({{1, 2}, {2, 2}});
     const histogram h = analysed(image);
     EXPECT_EQ(h.maximum, 2);
     EXPECT_EQ(h.empty_values, 1);
 }
 
 TEST(BuildHistogram, BlankImagesAndDotsAbove255CountAsBlank) {
-    tavrel empty = dot_picture({{0, 0}, {0, 0}});
-    tavrel high = dot_picture({{256, 0}, {0, 65535}});
+    tavrel empty = image_of_rows({{0, 0}, {0, 0}});
+    tavrel high = image_of_rows({{256, 0}, {0, 65535}});
     for (tavrel* image : {&empty, &high}) {
         const histogram h = analysed(*image);
         EXPECT_TRUE(h.blank);
@@ -77,7 +77,7 @@ TEST(RemoveEmptyValues, ClosesEveryGapBelowTheMaximum) {
     };
     for (const case_& c : cases) {
         SCOPED_TRACE(c.name);
-        tavrel image = dot_picture(c.before);
+        tavrel image = image_of_rows(c.before);
         histogram h = analysed(image);
         remove_empty_values(image, h);
         EXPECT_EQ(rows_of(image), c.after);
@@ -88,7 +88,7 @@ TEST(RemoveEmptyValues, ClosesEveryGapBelowTheMaximum) {
 
 TEST(RemoveEmptyValues, KeepsTheBoxOfTheLastScan) {
     // The 1 at the left edge becomes 0, yet the next pass still covers the old box.
-    tavrel image = dot_picture({{1, 3, 5}});
+    tavrel image = image_of_rows({{1, 3, 5}});
     histogram h = analysed(image);
     remove_empty_values(image, h);
     EXPECT_EQ(rows_of(image), (dot_rows{{0, 1, 2}}));

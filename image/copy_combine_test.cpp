@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/dot_picture.h"
+#include "tests/dot_pictures.h"
 
 namespace tg {
 namespace {

@@ -4,24 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
+#include "tests/command_fixture.h"
 #include "tests/test_platform.h"
 
 namespace tg {
 namespace {
 
-struct prompt_fixture {
-    test_platform io;
-    std::array<tavrel, 4> records{};
-    slot_table slots{&records[0], &records[1], &records[2], &records[3]};
-    winframe report{io, 2, 14, 79, 23, "Report Panel"};
-    dialogue ui{io, report, slots};
-
-    explicit prompt_fixture(std::vector<int> keys) : io(std::move(keys)) {}
-    explicit prompt_fixture(const std::string& keys) : io(keys) {}
-};
-
 TEST(AskKey, ArrowKeyGivesZeroAndNoEcho) {
-    prompt_fixture f(std::vector<int>{key_other});
+    command_fixture f(std::vector<int>{key_other});
     EXPECT_EQ(ask_key(f.ui, "Key: "), 0);
     EXPECT_EQ(f.io.screen().text(25, 1, 10), " Key:     ");
 }
@@ -36,33 +26,33 @@ TEST(AskKey, PrintableKeysAreEchoedAfterThePrompt) {
                                       {'\r', " Key:     "}, {'\b', " Key:     "}};
     for (const key_case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.key));
-        prompt_fixture f(std::string(1, c.key));
+        command_fixture f(std::string(1, c.key));
         EXPECT_EQ(ask_key(f.ui, "Key: "), static_cast<uint8_t>(c.key));
         EXPECT_EQ(f.io.screen().text(25, 1, 10), c.row);
     }
 }
 
 TEST(AskYesNo, OtherKeysAskAgainOnAClearedLine) {
-    prompt_fixture f("xN");
+    command_fixture f("xN");
     EXPECT_EQ(ask_yes_no(f.ui, "Sure? (Y/N): "), 'N');
     EXPECT_EQ(f.io.screen_at_key(1).text(25, 1, 16), " Sure? (Y/N):   ");
     EXPECT_EQ(f.io.keys_read(), 2u);
 }
 
 TEST(AskLine, KeepsTheFirstSeventySixCharacters) {
-    prompt_fixture f(std::string(80, 'k') + "\r");
+    command_fixture f(std::string(80, 'k') + "\r");
     EXPECT_EQ(ask_line(f.ui, ""), std::string(76, 'k'));
 }
 
 TEST(AskLine, BackspaceAndLeftArrowDeleteTheLastCharacter) {
-    prompt_fixture f(std::vector<int>{key_backspace, 'a', 'b', 'c', key_backspace, key_left_arrow,
-                                      'd', key_other, key_enter});
+    command_fixture f(std::vector<int>{key_backspace, 'a', 'b', 'c', key_backspace, key_left_arrow,
+                                       'd', key_other, key_enter});
     EXPECT_EQ(ask_line(f.ui, "Name: "), "ad");
     EXPECT_EQ(f.io.screen().text(25, 1, 12), " Name: ad   ");
 }
 
 TEST(AskLine, ControlCharactersAndEscapeAreKeptAndShown) {
-    prompt_fixture f(std::vector<int>{27, 'x', 1, 13});
+    command_fixture f(std::vector<int>{key_escape, 'x', 1, key_enter});
     EXPECT_EQ(ask_line(f.ui, ""), "\x1bx\x01");
     EXPECT_EQ(f.io.screen().text(25, 2, 3), "\x1bx\x01");
 }
@@ -76,7 +66,7 @@ TEST(AskImage, LettersNameTheSlotsAndOtherKeysNone) {
                                         {'C', 2}, {'d', -1}, {'\x1b', -1}, {'4', -1}};
     for (const image_case& c : cases) {
         SCOPED_TRACE(c.key);
-        prompt_fixture f(std::string(1, c.key));
+        command_fixture f(std::string(1, c.key));
         tavrel* chosen = ask_image(f.ui);
         EXPECT_EQ(chosen, c.slot < 0 ? nullptr : f.slots[c.slot]);
         EXPECT_EQ(f.io.screen_at_key(0).text(25, 1, 24), " Which image? (A/B/C):  ");
@@ -84,7 +74,7 @@ TEST(AskImage, LettersNameTheSlotsAndOtherKeysNone) {
 }
 
 TEST(AskImage, FollowsTheSlotsAfterAnExchange) {
-    prompt_fixture f("b");
+    command_fixture f("b");
     std::swap(f.slots[0], f.slots[1]);
     EXPECT_EQ(ask_image(f.ui), &f.records[0]);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/dot_pictures.h"
 #include "tests/import_bytes.h"
 #include "tests/program_session.h"
 
@@ -18,21 +19,10 @@ const std::string complete = "Image operation complete.";
 // The one-byte length 0.
 const std::string no_data(1, '\0');
 
-struct clipart_run {
-    test_platform io;
-    std::unique_ptr<program> state;
-
-    clipart_run(const std::string& records, const std::string& keys = "16art.wpg\ray\x1by")
-        : io{keys} {
-        io.disk.contents["art.wpg"] = wpg_bytes(records);
-        state = run_session(io);
-    }
-    const tavrel& image_a() const { return *state->image_slots[slot_a]; }
-    int dots_set() const {
-        int n = 0;
-        for (uint16_t v : image_a().dots) n += v != 0;
-        return n;
-    }
+struct clipart_run : session_run {
+    explicit clipart_run(const std::string& records, const std::string& keys = "16art.wpg\ray\x1by")
+        : session_run(keys, {{"art.wpg", wpg_bytes(records)}}) {}
+    int dots_set() const { return grid_dots(image_a()); }
 };
 
 // A picture of 20 x 20 drawing units: scale 1, dot row = 19 - y.
@@ -41,20 +31,20 @@ const std::string header_20 = wpg_record(15, {0x0001, 20, 20});
 TEST(ClipartDrawing, RectangleLeavesOutItsLastCorner) {
     clipart_run run(header_20 + wpg_record(7, {0, 0, 10, 10}));
     EXPECT_EQ(run.io.report_lines, (lines{found, complete}));
-    EXPECT_EQ(dot_text(run.image_a(), 0, 8, 12, 12), (lines{
-                                                         "............",
-                                                         "11111111111.",
-                                                         "1.........1.",
-                                                         "1.........1.",
-                                                         "1.........1.",
-                                                         "1.........1.",
-                                                         "1.........1.",
-                                                         "1.........1.",
-                                                         "1.........1.",
-                                                         "1.........1.",
-                                                         "1.........1.",
-                                                         "1111111111..",
-                                                     }));
+    EXPECT_EQ(value_rows(run.image_a(), 0, 8, 12, 12), (lines{
+                                                           "............",
+                                                           "11111111111.",
+                                                           "1.........1.",
+                                                           "1.........1.",
+                                                           "1.........1.",
+                                                           "1.........1.",
+                                                           "1.........1.",
+                                                           "1.........1.",
+                                                           "1.........1.",
+                                                           "1.........1.",
+                                                           "1.........1.",
+                                                           "1111111111..",
+                                                       }));
 }
 
 TEST(ClipartDrawing, LinesLeaveOutTheirFarEndWhicheverWayTheyRun) {
@@ -75,14 +65,14 @@ TEST(ClipartDrawing, LinesLeaveOutTheirFarEndWhicheverWayTheyRun) {
     for (const line_case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.ends));
         clipart_run run(header_20 + wpg_record(5, c.ends));
-        EXPECT_EQ(dot_text(run.image_a(), 0, 14, 5, 6), c.dots);
+        EXPECT_EQ(value_rows(run.image_a(), 0, 14, 5, 6), c.dots);
     }
 }
 
 TEST(ClipartDrawing, LongLineOnAPictureOf1200Units) {
     clipart_run run(wpg_record(15, {0x0001, 1200, 1200}) + wpg_record(5, {0, 0, 1199, 0}));
     EXPECT_EQ(run.image_a().scale, 10);
-    EXPECT_EQ(dot_text(run.image_a(), 0, 119, 126, 1),
+    EXPECT_EQ(value_rows(run.image_a(), 0, 119, 126, 1),
               lines{std::string(119, '1') + std::string(7, '.')});
     EXPECT_EQ(run.dots_set(), 119);
 }
@@ -103,7 +93,7 @@ TEST(ClipartDrawing, MarkersPolylinesAndPolygons) {
     for (const shape_case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
         clipart_run run(header_20 + wpg_record(c.type, points));
-        EXPECT_EQ(dot_text(run.image_a(), 0, 15, 5, 5), c.dots);
+        EXPECT_EQ(value_rows(run.image_a(), 0, 15, 5, 5), c.dots);
     }
 }
 
@@ -145,7 +135,7 @@ TEST(ClipartDrawing, ClosureTwoJoinsBothEndsToTheCentre) {
     }
     // The segment from (70, 50) to the centre leaves out its end at column 70; the one from
     // (49, 70) runs up column 49 to the centre's row.
-    EXPECT_EQ(dot_text(closed.image_a(), 48, 50, 3, 3), (lines{"..1", ".1.", ".1."}));
+    EXPECT_EQ(value_rows(closed.image_a(), 48, 50, 3, 3), (lines{"..1", ".1.", ".1."}));
     // The chord from (70, 50) to (49, 70) passes (60, 60).
     EXPECT_EQ(get_dot(chord.image_a(), 60, 59), 1);
     EXPECT_GT(closed.dots_set(), open.dots_set() + 30);
@@ -172,7 +162,7 @@ TEST(ClipartDrawing, WithoutStartRecordTheImageKeepsItsViewport) {
     io.disk.contents["art.wpg"] = wpg_bytes(header_20);
     io.disk.contents["plain.wpg"] = wpg_bytes(wpg_record(5, {0, 0, 4, 2}));
     auto state = run_session(io);
-    EXPECT_EQ(dot_text(*state->image_slots[slot_a], 0, 17, 5, 3),
+    EXPECT_EQ(value_rows(*state->image_slots[slot_a], 0, 17, 5, 3),
               (lines{"...1.", ".11..", "1...."}));
 }
 
@@ -192,15 +182,15 @@ TEST(ClipartReader, LengthFormsAndRecordsPassedOver) {
                                           "Skipping type 0 record of 0 bytes.", found, complete}));
     EXPECT_EQ(run.state->current_clipart->records.size(), 3u);
     // The line and the rectangle after the end records were read and drawn.
-    EXPECT_EQ(dot_text(run.image_a(), 0, 17, 5, 3), (lines{"...1.", ".11..", "1...."}));
-    EXPECT_EQ(dot_text(run.image_a(), 10, 7, 3, 3), (lines{"111", "1.1", "11."}));
+    EXPECT_EQ(value_rows(run.image_a(), 0, 17, 5, 3), (lines{"...1.", ".11..", "1...."}));
+    EXPECT_EQ(value_rows(run.image_a(), 10, 7, 3, 3), (lines{"111", "1.1", "11."}));
 }
 
 TEST(ClipartReader, EndRecordDoesNotUseItsLength) {
     // The end record claims 2 bytes; the reading goes on right after its length, with the line.
     clipart_run run(header_20 + wpg_raw_record(16, "\x02", "") + wpg_record(5, {0, 0, 4, 2}));
     EXPECT_EQ(run.io.report_lines, (lines{found, complete}));
-    EXPECT_EQ(dot_text(run.image_a(), 0, 17, 5, 3), (lines{"...1.", ".11..", "1...."}));
+    EXPECT_EQ(value_rows(run.image_a(), 0, 17, 5, 3), (lines{"...1.", ".11..", "1...."}));
 }
 
 TEST(ClipartReader, RecordShorterThanItsFieldsIsPassedOverByItsLength) {
@@ -212,7 +202,7 @@ TEST(ClipartReader, RecordShorterThanItsFieldsIsPassedOverByItsLength) {
     EXPECT_EQ(run.io.report_lines, (lines{"Skipping type 5 record of 4 bytes.",
                                           "Skipping type 6 record of 6 bytes.", found, complete}));
     EXPECT_EQ(run.state->current_clipart->records.size(), 2u);
-    EXPECT_EQ(dot_text(run.image_a(), 0, 17, 5, 3), (lines{"...1.", ".11..", "1...."}));
+    EXPECT_EQ(value_rows(run.image_a(), 0, 17, 5, 3), (lines{"...1.", ".11..", "1...."}));
 }
 
 TEST(ClipartReader, PointListOfMoreThan16383Points) {
@@ -238,7 +228,7 @@ TEST(ClipartReader, AfterAHundredSkipMessagesTheRestArePassedOverSilently) {
     EXPECT_EQ(said[99], "Skipping type 30 record of 1 bytes.");
     EXPECT_EQ(said[100], "More records are skipped without a message.");
     EXPECT_EQ(said[101], found);
-    EXPECT_EQ(dot_text(run.image_a(), 0, 17, 5, 3), (lines{"...1.", ".11..", "1...."}));
+    EXPECT_EQ(value_rows(run.image_a(), 0, 17, 5, 3), (lines{"...1.", ".11..", "1...."}));
 }
 
 TEST(ClipartReader, DrawingPastEightMegabytesIsLeftOut) {
@@ -291,7 +281,7 @@ TEST(ClipartCommand, OpenFileIsPlacedAgainAfterN) {
     EXPECT_EQ(run.io.report_lines, (lines{found, complete, complete, complete}));
     for (int slot : {slot_a, slot_b, slot_c}) {
         SCOPED_TRACE(slot);
-        EXPECT_EQ(dot_text(*run.state->image_slots[slot], 0, 17, 5, 3),
+        EXPECT_EQ(value_rows(*run.state->image_slots[slot], 0, 17, 5, 3),
                   (lines{"...1.", ".11..", "1...."}));
     }
 }

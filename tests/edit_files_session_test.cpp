@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "tests/image_builders.h"
 #include "tests/test_platform.h"
 
 namespace tg {
@@ -36,21 +37,15 @@ struct session {
     }
 };
 
-std::string tav(std::initializer_list<int> header, const std::string& block = "") {
-    std::string bytes = "TAV";
-    for (int b : header) bytes.push_back(static_cast<char>(b));
-    return bytes + block;
-}
-
 // 126 x 126, dots of 1 at (5, 7) and (6, 7).
-const std::string pair_126 = tav({10, 126, 126, 2, 1, 5, 7}, "\x01\x01");
+const std::string pair_126 = tav_fixture(126, 126, 2, 1, 5, 7, "\x01\x01");
 // 126 x 126, gray dots 200 and 100 at (5, 7) and (6, 7), 1 at (5, 8).
-const std::string gray_126 = tav({10, 126, 126, 2, 2, 5, 7}, "\xc8\x64\x01\x00"s);
+const std::string gray_126 = tav_fixture(126, 126, 2, 2, 5, 7, "\xc8\x64\x01\x00"s);
 
 TEST(EditFiles, NormalAdditionOfABlackAndWhiteImageToItselfGivesTwos) {
     session s{load('a', "a.tav") + "124aaay" + save('a', "out.tav")};
     s.file("a.tav", pair_126);
-    EXPECT_EQ(s.run(), tav({10, 126, 126, 2, 1, 5, 7}, "\x02\x02"));
+    EXPECT_EQ(s.run(), tav_fixture(126, 126, 2, 1, 5, 7, "\x02\x02"));
     EXPECT_EQ(s.io.report_from("The format is: Image #1 = Image #2 + Image #3.")[1],
               "Image operation complete.");
 }
@@ -65,8 +60,8 @@ TEST(EditFiles, SubtractingAnImageFromItselfLeavesItBlank) {
 TEST(EditFiles, MaskingAGrayImageKeepsItsValuesUnderTheMask) {
     // The mask has its 1s at (6, 7) and (5, 8).
     session s{load('a', "g.tav") + load('b', "m.tav") + "126cab" + "y" + save('c', "out.tav")};
-    s.file("g.tav", gray_126).file("m.tav", tav({10, 126, 126, 2, 2, 5, 7}, "\x00\x01\x01\x00"s));
-    EXPECT_EQ(s.run(), tav({10, 126, 126, 2, 2, 5, 7}, "\x00\x64\x01\x00"s));
+    s.file("g.tav", gray_126).file("m.tav", tav_fixture(126, 126, 2, 2, 5, 7, "\x00\x01\x01\x00"s));
+    EXPECT_EQ(s.run(), tav_fixture(126, 126, 2, 2, 5, 7, "\x00\x64\x01\x00"s));
 }
 
 TEST(EditFiles, TheSizeIsTestedBeforeTheGrayValues) {
@@ -87,7 +82,7 @@ TEST(EditFiles, TheSizeIsTestedBeforeTheGrayValues) {
         SCOPED_TRACE(c.keys);
         session s{load('a', "g.tav") + load('b', "small.tav") + load('c', "g.tav") + c.keys + "y" +
                   save('a', "out.tav")};
-        s.file("g.tav", gray_126).file("small.tav", tav({10, 108, 108, 1, 1, 0, 0}, "\x01"));
+        s.file("g.tav", gray_126).file("small.tav", tav_fixture(108, 108, 1, 1, 0, 0, "\x01"));
         EXPECT_EQ(s.run(), gray_126);
         EXPECT_EQ(s.io.report_from(c.line), (lines{c.line, "File output complete."}));
     }
@@ -101,7 +96,7 @@ TEST(EditFiles, InPlaceGivesTheSameBytesAsIntoAThirdImage) {
         session third{load('a', "a.tav") + load('b', "b.tav") + into_c + save('c', "out.tav")};
         session in_place{load('a', "a.tav") + load('b', "b.tav") + into_a + save('a', "out.tav")};
         for (session* s : {&third, &in_place}) {
-            s->file("a.tav", pair_126).file("b.tav", tav({10, 126, 126, 1, 2, 6, 7}, "\x01\x01"));
+            s->file("a.tav", pair_126).file("b.tav", tav_fixture(126, 126, 1, 2, 6, 7, "\x01\x01"));
         }
         const std::string expected = third.run();
         EXPECT_GT(expected.size(), 10u);
@@ -110,7 +105,7 @@ TEST(EditFiles, InPlaceGivesTheSameBytesAsIntoAThirdImage) {
 }
 
 TEST(EditFiles, CopyAndExchangeMoveWholeImages) {
-    const std::string small = tav({10, 20, 30, 1, 1, 19, 29}, "\x07");
+    const std::string small = tav_fixture(20, 30, 1, 1, 19, 29, "\x07");
     session copied{load('a', "s.tav") + "121ab" + save('b', "out.tav")};
     copied.file("s.tav", small);
     EXPECT_EQ(copied.run(), small);
@@ -122,11 +117,11 @@ TEST(EditFiles, CopyAndExchangeMoveWholeImages) {
 
 TEST(EditFiles, TwoFlipsOrFourQuarterTurnsGiveTheImageBack) {
     // 10 x 4 with distinct values along the edges.
-    const std::string picture = tav({10, 10, 4, 10, 4, 0, 0},
-                                    "\x01\x00\x00\x00\x00\x00\x00\x00\x00\x02"
-                                    "\x00\x03\x00\x00\x00\x00\x00\x00\x00\x00"
-                                    "\x00\x00\x00\x00\x04\x00\x00\x00\x00\x00"
-                                    "\x05\x00\x00\x00\x00\x00\x00\x00\x06\x07"s);
+    const std::string picture = tav_fixture(10, 4, 10, 4, 0, 0,
+                                            "\x01\x00\x00\x00\x00\x00\x00\x00\x00\x02"
+                                            "\x00\x03\x00\x00\x00\x00\x00\x00\x00\x00"
+                                            "\x00\x00\x00\x00\x04\x00\x00\x00\x00\x00"
+                                            "\x05\x00\x00\x00\x00\x00\x00\x00\x06\x07"s);
     for (const std::string keys :
          {"21ax21ax", "21ay21ay", "21ap21ap", "21an21an", "23al23al23al23al", "23ar23ar23ar23ar"}) {
         SCOPED_TRACE(keys);
@@ -139,14 +134,14 @@ TEST(EditFiles, TwoFlipsOrFourQuarterTurnsGiveTheImageBack) {
 TEST(EditFiles, QuarterTurnOfTenByFour) {
     // Old top left 1 and bottom left 2; turned right, 4 wide and 10 high: 2 . . 1 on top.
     session right{load('a', "p.tav") + "23ar" + save('a', "out.tav")};
-    const std::string picture = tav({10, 10, 4, 1, 4, 0, 0}, "\x01\x00\x00\x02"s);
+    const std::string picture = tav_fixture(10, 4, 1, 4, 0, 0, "\x01\x00\x00\x02"s);
     right.file("p.tav", picture);
-    EXPECT_EQ(right.run(), tav({10, 4, 10, 4, 1, 0, 0}, "\x02\x00\x00\x01"s));
+    EXPECT_EQ(right.run(), tav_fixture(4, 10, 4, 1, 0, 0, "\x02\x00\x00\x01"s));
 
     // Turned left, the old top left is at the bottom left.
     session left{load('a', "p.tav") + "23al" + save('a', "out.tav")};
     left.file("p.tav", picture);
-    EXPECT_EQ(left.run(), tav({10, 4, 10, 4, 1, 0, 9}, "\x01\x00\x00\x02"s));
+    EXPECT_EQ(left.run(), tav_fixture(4, 10, 4, 1, 0, 9, "\x01\x00\x00\x02"s));
 }
 
 TEST(EditFiles, ShiftsByADistance) {
@@ -165,8 +160,8 @@ TEST(EditFiles, ShiftsByADistance) {
     for (const shift_case& c : cases) {
         SCOPED_TRACE(c.keys);
         session s{load('a', "p.tav") + c.keys + save('a', "out.tav")};
-        s.file("p.tav", tav({10, 126, 126, 1, 1, 5, 5}, "\x01"));
-        EXPECT_EQ(s.run(), tav({10, 126, 126, 1, 1, c.column, c.row}, "\x01"));
+        s.file("p.tav", tav_fixture(126, 126, 1, 1, 5, 5, "\x01"));
+        EXPECT_EQ(s.run(), tav_fixture(126, 126, 1, 1, c.column, c.row, "\x01"));
     }
 }
 
@@ -184,33 +179,33 @@ TEST(EditFiles, ShiftsToTheEdgesAndTheCentre) {
     for (const shift_case& c : cases) {
         SCOPED_TRACE(c.keys);
         session s{load('a', "p.tav") + c.keys + save('a', "out.tav")};
-        s.file("p.tav", tav({10, 12, 6, 1, 1, 3, 1}, "\x01"));
-        EXPECT_EQ(s.run(), tav({10, 12, 6, 1, 1, c.column, c.row}, "\x01"));
+        s.file("p.tav", tav_fixture(12, 6, 1, 1, 3, 1, "\x01"));
+        EXPECT_EQ(s.run(), tav_fixture(12, 6, 1, 1, c.column, c.row, "\x01"));
         EXPECT_EQ(s.io.report_from("Input complete.")[1], "Image operation complete.");
     }
     // Margins 8 and 3: the centre is 2 to the left.
     session back{load('a', "p.tav") + "22axc" + save('a', "out.tav")};
-    back.file("p.tav", tav({10, 12, 6, 1, 1, 8, 1}, "\x01"));
-    EXPECT_EQ(back.run(), tav({10, 12, 6, 1, 1, 6, 1}, "\x01"));
+    back.file("p.tav", tav_fixture(12, 6, 1, 1, 8, 1, "\x01"));
+    EXPECT_EQ(back.run(), tav_fixture(12, 6, 1, 1, 6, 1, "\x01"));
 }
 
 TEST(EditFiles, DoublingAboutTheTopLeftMakesFourDotsOfOne) {
     session s{load('a', "p.tav") + "24a21t" + save('a', "out.tav")};
-    s.file("p.tav", tav({10, 126, 126, 1, 1, 1, 1}, "\x01"));
-    EXPECT_EQ(s.run(), tav({10, 126, 126, 2, 2, 1, 1}, "\x01\x01\x01\x01"));
+    s.file("p.tav", tav_fixture(126, 126, 1, 1, 1, 1, "\x01"));
+    EXPECT_EQ(s.run(), tav_fixture(126, 126, 2, 2, 1, 1, "\x01\x01\x01\x01"));
 }
 
 TEST(EditFiles, HalvingA126ImageKeepsColumnsAndRows0To63) {
     session s{load('a', "p.tav") + "24a12t" + save('a', "out.tav")};
-    s.file("p.tav", tav({10, 126, 126, 126, 126, 0, 0}, std::string(126 * 126, '\x01')));
-    EXPECT_EQ(s.run(), tav({10, 126, 126, 64, 64, 0, 0}, std::string(64 * 64, '\x01')));
+    s.file("p.tav", tav_fixture(126, 126, 126, 126, 0, 0, std::string(126 * 126, '\x01')));
+    EXPECT_EQ(s.run(), tav_fixture(126, 126, 64, 64, 0, 0, std::string(64 * 64, '\x01')));
 }
 
 TEST(EditFiles, AnOtherAnchorIsTypedAsLineAndColumn) {
     // Tripling about line 3, column 3 (the dot itself) spreads it one dot each way.
     session s{load('a', "p.tav") + "24a31o3\r3\r" + save('a', "out.tav")};
-    s.file("p.tav", tav({10, 9, 9, 1, 1, 2, 2}, "\x01"));
-    EXPECT_EQ(s.run(), tav({10, 9, 9, 3, 3, 1, 1}, std::string(9, '\x01')));
+    s.file("p.tav", tav_fixture(9, 9, 1, 1, 2, 2, "\x01"));
+    EXPECT_EQ(s.run(), tav_fixture(9, 9, 3, 3, 1, 1, std::string(9, '\x01')));
 }
 
 TEST(EditFiles, EqualFactorsAndGrayImagesAreNotResized) {
@@ -230,8 +225,8 @@ TEST(EditFiles, EqualFactorsAndGrayImagesAreNotResized) {
 
 TEST(EditFiles, NegativeOfA200ValuedImage) {
     session s{load('a', "p.tav") + "27a" + save('a', "out.tav")};
-    s.file("p.tav", tav({10, 3, 1, 3, 1, 0, 0}, "\xc8\x00\x32"s));
-    EXPECT_EQ(s.run(), tav({10, 3, 1, 2, 1, 1, 0}, "\xc8\x96"));
+    s.file("p.tav", tav_fixture(3, 1, 3, 1, 0, 0, "\xc8\x00\x32"s));
+    EXPECT_EQ(s.run(), tav_fixture(3, 1, 2, 1, 1, 0, "\xc8\x96"));
 }
 
 }  // namespace

@@ -13,22 +13,9 @@
 namespace tg {
 namespace {
 
-// A TAV file: "TAV", version 10, the image size, the stored block's size and corner, its dots.
-std::string tav_bytes(int width, int height, int left, int top, const dot_rows& block) {
-    std::string bytes = "TAV";
-    const int columns = block.empty() ? 0 : static_cast<int>(block[0].size());
-    for (int field : {10, width, height, columns, static_cast<int>(block.size()), left, top}) {
-        bytes.push_back(static_cast<char>(field));
-    }
-    for (const auto& row : block) {
-        for (uint16_t dot : row) bytes.push_back(static_cast<char>(dot));
-    }
-    return bytes;
-}
-
 // A picture stored whole, from its top left corner.
 std::string tav_of(const dot_rows& rows) {
-    return tav_bytes(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()), 0, 0, rows);
+    return tav_fixture(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()), 0, 0, rows);
 }
 
 const std::string load_keys =
@@ -79,7 +66,7 @@ TEST(Threshold, DotsAtOrAboveTheThresholdBecomeOne) {
                      "100\r");
     EXPECT_EQ(run.prompt_at(3), " Threshold value? (1 to 200):");
     EXPECT_EQ(run.lines(), lines{"Image operation complete."});
-    EXPECT_EQ(run.saved(), tav_bytes(4, 1, 2, 0, {{1, 1}}));
+    EXPECT_EQ(run.saved(), tav_fixture(4, 1, 2, 0, {{1, 1}}));
 }
 
 TEST(Threshold, RefusedThresholdsLeaveTheImage) {
@@ -150,9 +137,9 @@ TEST(EqualizeCommand, BalancedLevelsStay) {
 }
 
 TEST(EqualizeCommand, ABlankImageIsReported) {
-    gray_session run(tav_bytes(5, 5, 5, 5, {}), "43a");
+    gray_session run(tav_fixture(5, 5, 5, 5, {}), "43a");
     EXPECT_EQ(run.lines(), (lines{"This image is blank.", "Image operation complete."}));
-    EXPECT_EQ(run.saved(), tav_bytes(5, 5, 5, 5, {}));
+    EXPECT_EQ(run.saved(), tav_fixture(5, 5, 5, 5, {}));
 }
 
 TEST(HistogramEditor, WalksTheListOfTwoLevels) {
@@ -263,32 +250,32 @@ TEST(HistogramEditor, TheSameValueIsNotChangedAndANegativeOneErases) {
                                "Image operation complete.",
                            }));
     EXPECT_EQ(run.prompt_at(3), " Eliminate it? (Y/N):");
-    EXPECT_EQ(run.saved(), tav_bytes(3, 1, 2, 0, {{2}}));
+    EXPECT_EQ(run.saved(), tav_fixture(3, 1, 2, 0, {{2}}));
 }
 
 TEST(HistogramEditor, ABlankImageEndsTheEditor) {
-    gray_session run(tav_bytes(5, 5, 5, 5, {}), "42a");
+    gray_session run(tav_fixture(5, 5, 5, 5, {}), "42a");
     EXPECT_EQ(run.lines(), (lines{"This image is blank.", "Image operation complete."}));
 }
 
 TEST(LowPassFilter, ASingleDotStaysInItsBox) {
-    gray_session run(tav_bytes(5, 5, 2, 2, {{9}}), "45a");
+    gray_session run(tav_fixture(5, 5, 2, 2, {{9}}), "45a");
     EXPECT_EQ(run.lines(), lines{"Image operation complete."});
-    EXPECT_EQ(run.saved(), tav_bytes(5, 5, 2, 2, {{1}}));
+    EXPECT_EQ(run.saved(), tav_fixture(5, 5, 2, 2, {{1}}));
 }
 
 TEST(EdgeDetectors, TheQuickDetectorOutlinesAFilledSquare) {
     const dot_rows square(4, std::vector<uint16_t>{1, 1, 1, 1});
-    gray_session run(tav_bytes(6, 6, 1, 1, square), "441a");
+    gray_session run(tav_fixture(6, 6, 1, 1, square), "441a");
     EXPECT_EQ(run.lines(), lines{"Image operation complete."});
     EXPECT_EQ(run.saved(),
-              tav_bytes(6, 6, 1, 1, {{2, 1, 1, 2}, {1, 0, 0, 1}, {1, 0, 0, 1}, {2, 1, 1, 2}}));
+              tav_fixture(6, 6, 1, 1, {{2, 1, 1, 2}, {1, 0, 0, 1}, {1, 0, 0, 1}, {2, 1, 1, 2}}));
 }
 
 TEST(EdgeDetectors, EachItemRunsItsOwnMasks) {
     // Uneven values in a 4 by 4 box with zeros inside, in a blank border.
-    const std::string picture =
-        tav_bytes(6, 6, 1, 1, {{30, 0, 70, 10}, {0, 90, 20, 0}, {40, 10, 0, 80}, {20, 60, 0, 50}});
+    const std::string picture = tav_fixture(
+        6, 6, 1, 1, {{30, 0, 70, 10}, {0, 90, 20, 0}, {40, 10, 0, 80}, {20, 60, 0, 50}});
     struct case_ {
         const char* keys;
         lines said;
@@ -307,7 +294,7 @@ TEST(EdgeDetectors, EachItemRunsItsOwnMasks) {
         SCOPED_TRACE(c.keys);
         gray_session run(picture, c.keys);
         EXPECT_EQ(run.lines(), c.said);
-        EXPECT_EQ(run.saved(), tav_bytes(6, 6, 1, 1, c.levels));
+        EXPECT_EQ(run.saved(), tav_fixture(6, 6, 1, 1, c.levels));
     }
 }
 
@@ -320,9 +307,9 @@ TEST(Filters, ABlankImageStaysBlankThroughEveryFilter) {
     };
     for (const auto& [keys, said] : cases) {
         SCOPED_TRACE(keys);
-        gray_session run(tav_bytes(5, 5, 5, 5, {}), keys);
+        gray_session run(tav_fixture(5, 5, 5, 5, {}), keys);
         EXPECT_EQ(run.lines(), said);
-        EXPECT_EQ(run.saved(), tav_bytes(5, 5, 5, 5, {}));
+        EXPECT_EQ(run.saved(), tav_fixture(5, 5, 5, 5, {}));
     }
 }
 

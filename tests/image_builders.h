@@ -1,15 +1,20 @@
-// Small images, page sizes and files from bytes, for the tests of the file formats.
+// Small images, page sizes, TAV files and streams over bytes, for the tests of the file formats
+// and of whole sessions.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "embosser/printer.h"
 #include "image/tavrel.h"
 #include "platform/memory_file_system.h"
 
 namespace tg {
+
+// Dot values row by row.
+using dot_rows = std::vector<std::vector<uint16_t>>;
 
 // A blank image of this size.
 inline tavrel sized_image(int width, int height) {
@@ -27,6 +32,27 @@ inline tavrel four_by_six_image() {
     set_dot(image, 0, 1, 1);
     set_dot(image, 3, 5, 1);
     return image;
+}
+
+// A TAV file: "TAV", version 10, the image's width and height, the stored block's columns and
+// rows and its left and top corner, then the block's bytes as given.
+inline std::string tav_fixture(int width, int height, int columns, int rows, int left, int top,
+                               const std::string& block = "") {
+    std::string bytes = "TAV";
+    for (int field : {10, width, height, columns, rows, left, top}) {
+        bytes.push_back(static_cast<char>(field));
+    }
+    return bytes + block;
+}
+
+// The same with the block given as rows of values, each stored as its low 8 bits.
+inline std::string tav_fixture(int width, int height, int left, int top, const dot_rows& block) {
+    std::string dots;
+    for (const auto& row : block) {
+        for (uint16_t dot : row) dots.push_back(static_cast<char>(dot));
+    }
+    const int columns = block.empty() ? 0 : static_cast<int>(block[0].size());
+    return tav_fixture(width, height, columns, static_cast<int>(block.size()), left, top, dots);
 }
 
 // The default setup with this page size in dots.

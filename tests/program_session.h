@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/program.h"
@@ -15,8 +16,20 @@ namespace tg {
 // left out, so everything the session made is still there.
 std::unique_ptr<program> run_session(test_platform& io);
 
-// The dots of a part of an image as text, one string a row: "." for 0, the value's digit for
-// 1 to 9, "#" above.
-std::vector<std::string> dot_text(const tavrel& image, int left, int top, int width, int height);
+// A whole session on files in memory: the files (name, bytes) are put on the disk, the program
+// runs the keys, and the program object stays for the test to look at.
+struct session_run {
+    session_run(const std::string& keys,
+                const std::vector<std::pair<std::string, std::string>>& files)
+        : io{keys} {
+        for (const auto& [name, bytes] : files) io.disk.contents[name] = bytes;
+        state = run_session(io);
+    }
+
+    test_platform io;
+    std::unique_ptr<program> state;
+
+    const tavrel& image_a() const { return *state->image_slots[slot_a]; }
+};
 
 }  // namespace tg

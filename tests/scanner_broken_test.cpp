@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/dot_pictures.h"
 #include "tests/import_bytes.h"
 #include "tests/program_session.h"
 
@@ -171,7 +172,7 @@ TEST(ScannerBroken, WhatCanBeReadIsDrawn) {
         io.disk.contents["scan.tif"] = c.bytes;
         auto state = run_session(io);
         EXPECT_EQ(io.report_lines, c.said);
-        EXPECT_EQ(dot_text(*state->image_slots[slot_a], 0, 0, 4, 3), c.dots);
+        EXPECT_EQ(value_rows(*state->image_slots[slot_a], 0, 0, 4, 3), c.dots);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/dot_pictures.h"
 #include "tests/program_session.h"
 #include "tests/session_keys.h"
 
@@ -67,14 +68,9 @@ const std::string bilevel_intel{
     "\x02\x00\x08\x00\x00\x00\x0a\x00\x00\x00\x0c\x00\x00\x00",
     222};
 
-struct encoded_run {
-    test_platform io;
-    std::unique_ptr<program> state;
-
-    explicit encoded_run(const std::string& bytes) : io{"17scan.tif\ray55" + leave_program} {
-        io.disk.contents["scan.tif"] = bytes;
-        state = run_session(io);
-    }
+struct encoded_run : session_run {
+    explicit encoded_run(const std::string& bytes)
+        : session_run("17scan.tif\ray55" + leave_program, {{"scan.tif", bytes}}) {}
 };
 
 TEST(ScannerEncoded, GrayStripsOfTwoAndThreeRowsInEitherByteOrder) {
@@ -92,7 +88,7 @@ TEST(ScannerEncoded, GrayStripsOfTwoAndThreeRowsInEitherByteOrder) {
     for (const gray_case& c : cases) {
         SCOPED_TRACE(c.name);
         encoded_run run(c.bytes);
-        EXPECT_EQ(dot_text(*run.state->image_slots[slot_a], 0, 0, 6, 5),
+        EXPECT_EQ(value_rows(*run.state->image_slots[slot_a], 0, 0, 6, 5),
                   (lines{".1234.", "5.123.", "45.12.", "345.1.", "......"}));
         EXPECT_EQ(
             run.io.report_from("Image operation complete."),
@@ -104,7 +100,7 @@ TEST(ScannerEncoded, GrayStripsOfTwoAndThreeRowsInEitherByteOrder) {
 
 TEST(ScannerEncoded, BilevelRowsOfOneStripEach) {
     encoded_run run(bilevel_intel);
-    EXPECT_EQ(dot_text(*run.state->image_slots[slot_a], 0, 0, 11, 4),
+    EXPECT_EQ(value_rows(*run.state->image_slots[slot_a], 0, 0, 11, 4),
               (lines{"1.1..1.111.", ".1.......1.", "11111......", "..........."}));
     EXPECT_EQ(
         run.io.report_from("The file name is scan.tif"),

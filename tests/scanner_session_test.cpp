@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/dot_pictures.h"
 #include "tests/import_bytes.h"
 #include "tests/program_session.h"
 #include "tests/session_keys.h"
@@ -20,15 +21,9 @@ const lines imported{
     "Image operation complete.",
 };
 
-struct scanner_run {
-    test_platform io;
-    std::unique_ptr<program> state;
-
-    scanner_run(const std::string& bytes, const std::string& keys) : io{keys} {
-        io.disk.contents["scan.tif"] = bytes;
-        state = run_session(io);
-    }
-    const tavrel& image_a() const { return *state->image_slots[slot_a]; }
+struct scanner_run : session_run {
+    scanner_run(const std::string& bytes, const std::string& keys)
+        : session_run(keys, {{"scan.tif", bytes}}) {}
 };
 
 // Import scan.tif into slot A with the whole picture.
@@ -45,7 +40,8 @@ TEST(ScannerImport, EightBitPixelsLandOnTheirDotsInEitherByteOrder) {
                         import_whole + leave_program);
         EXPECT_EQ(run.io.report_lines, imported);
         // Scale 1 on the 126 x 126 page: each pixel is its own dot; six levels stay as they are.
-        EXPECT_EQ(dot_text(run.image_a(), 0, 0, 5, 4), (lines{".123.", "45.1.", "2345.", "....."}));
+        EXPECT_EQ(value_rows(run.image_a(), 0, 0, 5, 4),
+                  (lines{".123.", "45.1.", "2345.", "....."}));
         EXPECT_EQ(run.image_a().width, 126);
         EXPECT_EQ(run.image_a().scale, 1);
     }
@@ -82,7 +78,7 @@ TEST(ScannerImport, PackedRowsUnpackMostSignificantBitsFirst) {
         scanner_run run(tiff_bytes(tiff_order::intel, plain_fields(c.width, 1, c.bits), c.packed),
                         import_whole + leave_program);
         EXPECT_EQ(run.io.report_lines, imported);
-        EXPECT_EQ(dot_text(run.image_a(), 0, 0, c.width, 1), lines{c.dots});
+        EXPECT_EQ(value_rows(run.image_a(), 0, 0, c.width, 1), lines{c.dots});
     }
 }
 
@@ -98,7 +94,7 @@ TEST(ScannerImport, SecondStripOfShortOffsetsStartsAtItsOwnOffset) {
         };
         scanner_run run(tiff_bytes(order, fields, pixels), import_whole + leave_program);
         EXPECT_EQ(run.io.report_lines, imported);
-        EXPECT_EQ(dot_text(run.image_a(), 0, 0, 3, 2), (lines{"12.", "345"}));
+        EXPECT_EQ(value_rows(run.image_a(), 0, 0, 3, 2), (lines{"12.", "345"}));
     }
 }
 
@@ -170,12 +166,12 @@ TEST(ScannerImport, EightBitPixelsAreHalvedFromScale12On) {
     // Scale 12: halved, 1 and 2 both count 1, so both bands sum to 12: one level.
     scanner_run twelve(halving_file(), import_whole + leave_program);
     EXPECT_EQ(twelve.image_a().scale, 12);
-    EXPECT_EQ(dot_text(twelve.image_a(), 0, 0, 34, 1),
+    EXPECT_EQ(value_rows(twelve.image_a(), 0, 0, 34, 1),
               lines{std::string(11, '1') + std::string(11, '.') + std::string(11, '1') + "."});
     // Scale 11: in full, the bands sum to 11 and 22: two levels.
     scanner_run eleven(halving_file(), "17scan.tif\ran11\r1\r1\r" + leave_program);
     EXPECT_EQ(eleven.image_a().scale, 11);
-    EXPECT_EQ(dot_text(eleven.image_a(), 0, 0, 37, 1),
+    EXPECT_EQ(value_rows(eleven.image_a(), 0, 0, 37, 1),
               lines{std::string(12, '1') + std::string(12, '.') + std::string(12, '2') + "."});
 }
 
@@ -196,7 +192,7 @@ TEST(ScannerImport, MagnifiedCornerShowsThePixelsFromThere) {
                      "The display will show 2 of 2 lines and 126 of 130 columns.",
                      "Set the position of the top left corner of the display.",
                      "This may take some time.", "Image operation complete."}));
-    EXPECT_EQ(dot_text(run.image_a(), 0, 0, 4, 2), (lines{"1.2.", "...."}));
+    EXPECT_EQ(value_rows(run.image_a(), 0, 0, 4, 2), (lines{"1.2.", "...."}));
 }
 
 TEST(ScannerImport, OpenFileIsDrawnAgainWithoutItsName) {
@@ -208,7 +204,7 @@ TEST(ScannerImport, OpenFileIsDrawnAgainWithoutItsName) {
               (lines{"Found the description - ready to draw.", "This may take some time.",
                      "Image operation complete.", "This may take some time.",
                      "Image operation complete."}));
-    EXPECT_EQ(dot_text(*run.state->image_slots[slot_b], 0, 0, 4, 1), lines{".123"});
+    EXPECT_EQ(value_rows(*run.state->image_slots[slot_b], 0, 0, 4, 1), lines{".123"});
 }
 
 TEST(ScannerImport, FileGoneAtDrawingLeavesTheImageClearedAndSized) {

@@ -13,19 +13,16 @@ namespace {
 
 using lines = std::vector<std::string>;
 
-struct viewport_run {
-    test_platform io;
-    std::unique_ptr<program> state;
-
-    viewport_run(const std::string& answers, const std::string& setup = "") : io{keys(answers)} {
-        io.disk.contents["page.wpg"] = wpg_bytes(wpg_record(15, {0x0001, 1700, 2200}));
-        if (!setup.empty()) io.disk.contents["/opt/tavrel/tavrel.cfg"] = setup;
-        state = run_session(io);
+struct viewport_run : session_run {
+    explicit viewport_run(const std::string& answers, const std::string& setup = "")
+        : session_run("16page.wpg\ra" + answers + "\x1by", files(setup)) {}
+    // The clip art, and the setup file when one is given.
+    static std::vector<std::pair<std::string, std::string>> files(const std::string& setup) {
+        std::vector<std::pair<std::string, std::string>> files{
+            {"page.wpg", wpg_bytes(wpg_record(15, {0x0001, 1700, 2200}))}};
+        if (!setup.empty()) files.emplace_back("/opt/tavrel/tavrel.cfg", setup);
+        return files;
     }
-    static std::string keys(const std::string& answers) {
-        return "16page.wpg\ra" + answers + "\x1by";
-    }
-    const tavrel& image() const { return *state->image_slots[slot_a]; }
 };
 
 // Keys 0 to 10 are "16page.wpg" and Enter, key 11 answers "Which image? (A/B/C): ".
@@ -36,7 +33,7 @@ TEST(Viewport, WholePictureKeepsScale18) {
     EXPECT_EQ(prompt_at_key(run.io, whole_question), " Display the whole image? (Y/N):");
     EXPECT_EQ(run.io.report_lines,
               (lines{"Found the description -  ready to draw.", "Image operation complete."}));
-    const tavrel& a = run.image();
+    const tavrel& a = run.image_a();
     EXPECT_EQ(a.width, 126);
     EXPECT_EQ(a.height, 126);
     EXPECT_EQ(a.source_width, 1700);
@@ -58,9 +55,9 @@ TEST(Viewport, ScaleSixAndACornerShowPartOfThePicture) {
                      "The display will show 756 of 2200 lines and 756 of 1700 columns.",
                      "Set the position of the top left corner of the display.",
                      "Image operation complete."}));
-    EXPECT_EQ(run.image().scale, 6);
-    EXPECT_EQ(run.image().source_top, 1000);
-    EXPECT_EQ(run.image().source_left, 500);
+    EXPECT_EQ(run.image_a().scale, 6);
+    EXPECT_EQ(run.image_a().source_top, 1000);
+    EXPECT_EQ(run.image_a().source_left, 500);
 }
 
 TEST(Viewport, AnswersAreBroughtIntoRange) {
@@ -107,9 +104,9 @@ TEST(Viewport, AnswersAreBroughtIntoRange) {
             ASSERT_EQ(said.size(), 6u);
             EXPECT_EQ(said[3], c.shown);
         }
-        EXPECT_EQ(run.image().scale, c.scale);
-        EXPECT_EQ(run.image().source_top, c.top);
-        EXPECT_EQ(run.image().source_left, c.left);
+        EXPECT_EQ(run.image_a().scale, c.scale);
+        EXPECT_EQ(run.image_a().source_top, c.top);
+        EXPECT_EQ(run.image_a().source_left, c.left);
     }
 }
 
@@ -133,8 +130,8 @@ TEST(Viewport, WholePictureScaleAbove255IsLimitedAndSaid) {
                      "The display will show 1 of 2200 lines and 1 of 1700 columns.",
                      "Set the position of the top left corner of the display.",
                      "Image operation complete."}));
-    EXPECT_EQ(run.image().width, 1);
-    EXPECT_EQ(run.image().scale, 1);
+    EXPECT_EQ(run.image_a().width, 1);
+    EXPECT_EQ(run.image_a().scale, 1);
 }
 
 }  // namespace
