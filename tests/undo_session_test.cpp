@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "tests/dot_pictures.h"
 #include "tests/program_session.h"
 #include "tests/test_platform.h"
 
@@ -90,7 +91,7 @@ TEST(UndoSession, TheExchangedImagesComeBackToTheirSlots) {
     const auto state = session(undone_io);
     EXPECT_EQ(state->image_slots[slot_a]->width, 10);
     EXPECT_EQ(state->image_slots[slot_b]->width, 4);
-    EXPECT_EQ(dot_text(*state->image_slots[slot_a], 0, 0, 10, 1), lines{".11......."});
+    EXPECT_EQ(value_rows(*state->image_slots[slot_a], 0, 0, 10, 1), lines{".11......."});
     EXPECT_TRUE(*state->image_slots[slot_a] == exchanged.images[slot_b]);
     EXPECT_TRUE(*state->image_slots[slot_b] == exchanged.images[slot_a]);
 }
