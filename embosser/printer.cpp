@@ -118,8 +118,8 @@ std::string setup_file_text(const printer& setup) {
     return text;
 }
 
-bool write_setup_file(file_system& files, const printer& setup) {
-    return write_whole_file(files, setup.setup_file_name, file_mode::text, setup_file_text(setup));
+save_result write_setup_file(file_system& files, const printer& setup) {
+    return save_whole_file(files, setup.setup_file_name, file_mode::text, setup_file_text(setup));
 }
 
 uint8_t image_side_for(uint16_t page_side) {

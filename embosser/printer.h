@@ -38,7 +38,7 @@ void apply_setup_line(printer& setup, std::string line);
 // The setup file's lines, each ended by a line feed (text mode makes it CR LF).
 std::string setup_file_text(const printer& setup);
 // Writes the setup file whole or not at all.
-bool write_setup_file(file_system& files, const printer& setup);
+save_result write_setup_file(file_system& files, const printer& setup);
 
 // An image holds 1 to 180 dots each way, while the page size is any 16-bit number: every
 // image that takes the page size gets it limited to that range.

@@ -92,7 +92,7 @@ TEST(SaveSetup, WrittenInTextModeAndReadBack) {
     memory_file_system disk;
     printer setup;
     setup.setup_file_name = setup_file;
-    ASSERT_TRUE(write_setup_file(disk, setup));
+    ASSERT_TRUE(write_setup_file(disk, setup).saved());
     EXPECT_EQ(disk.contents[setup_file],
               "Printer=BookMaker\r\nGraphics=^[1\r\nText=^[]\r\nDoubleside=^[i@\r\n"
               "Singleside=^[ia\r\nDots=126\r\nLines=126\r\n");
@@ -109,7 +109,7 @@ TEST(SaveSetup, FailedWriteLeavesTheOldFileWhole) {
     disk.write_limit = 10;
     printer setup;
     setup.setup_file_name = setup_file;
-    EXPECT_FALSE(write_setup_file(disk, setup));
+    EXPECT_FALSE(write_setup_file(disk, setup).saved());
     EXPECT_EQ(disk.contents[setup_file], "Dots=60\r\n");
     EXPECT_EQ(disk.contents.size(), 1u);
 }

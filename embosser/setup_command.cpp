@@ -6,11 +6,12 @@
 namespace tg {
 
 void save_setup(dialogue& ui, const printer& setup) {
-    if (write_setup_file(ui.io.files(), setup)) {
+    const save_result result = write_setup_file(ui.io.files(), setup);
+    if (result.saved()) {
         ui.say("Configuration saved.");
     } else {
-        ui.say(
-            format_text("Could not save the configuration in %s.", setup.setup_file_name.c_str()));
+        ui.say(format_text("Could not save the configuration in %s: %s.",
+                           setup.setup_file_name.c_str(), save_failure_words(result).c_str()));
     }
 }
 

@@ -23,8 +23,8 @@ std::string dot_text(tavrel& image) {
     return text;
 }
 
-bool write_dot(file_system& files, tavrel& image, const std::string& name) {
-    return write_whole_file(files, name, file_mode::text, dot_text(image));
+save_result write_dot(file_system& files, tavrel& image, const std::string& name) {
+    return save_whole_file(files, name, file_mode::text, dot_text(image));
 }
 
 void read_dot(tavrel& image, input_file& in, const printer& setup) {

@@ -14,7 +14,7 @@ namespace tg {
 // scan_margins. A blank image gives no line at all.
 std::string dot_text(tavrel& image);
 // Writes the file whole or not at all; false when it could not be created or written.
-bool write_dot(file_system& files, tavrel& image, const std::string& name);
+save_result write_dot(file_system& files, tavrel& image, const std::string& name);
 // Reads a stream opened as text into an image of the setup's page size; any text is taken,
 // and what lies beyond the page is dropped.
 void read_dot(tavrel& image, input_file& in, const printer& setup);

@@ -16,7 +16,7 @@ namespace {
 TEST(WriteDot, FourBySixImageKeepsTrailingSpaces) {
     memory_file_system disk;
     tavrel image = four_by_six_image();
-    ASSERT_TRUE(write_dot(disk, image, "pic.dot"));
+    ASSERT_TRUE(write_dot(disk, image, "pic.dot").saved());
     EXPECT_EQ(disk.contents["pic.dot"], "..  \r\n.   \r\n    \r\n    \r\n    \r\n   .\r\n");
 }
 
@@ -36,7 +36,7 @@ TEST(WriteDot, BlankMarginsAboveAndLeftOnlyAreWritten) {
         memory_file_system disk;
         tavrel image = sized_image(c.width, c.height);
         set_dot(image, static_cast<int16_t>(c.x), static_cast<int16_t>(c.y), 7);
-        ASSERT_TRUE(write_dot(disk, image, "pic.dot"));
+        ASSERT_TRUE(write_dot(disk, image, "pic.dot").saved());
         EXPECT_EQ(disk.contents["pic.dot"], c.expected);
     }
 }

@@ -6,6 +6,7 @@
 #include "files/tav_file.h"
 #include "files/vbg_file.h"
 #include "platform/platform.h"
+#include "screen/file_messages.h"
 #include "screen/file_picker.h"
 #include "screen/prompt_line.h"
 
@@ -26,7 +27,8 @@ const char* extension_of(image_file_kind kind) {
     return "";
 }
 
-bool write_image(file_system& files, tavrel& image, image_file_kind kind, const std::string& name) {
+save_result write_image(file_system& files, tavrel& image, image_file_kind kind,
+                        const std::string& name) {
     switch (kind) {
         case image_file_kind::tav:
             return write_tav(files, image, name);
@@ -35,7 +37,7 @@ bool write_image(file_system& files, tavrel& image, image_file_kind kind, const 
         case image_file_kind::dot:
             return write_dot(files, image, name);
     }
-    return false;
+    return {file_error::other, false};
 }
 
 void read_image(dialogue& ui, tavrel& image, image_file_kind kind, input_file& in,
@@ -66,6 +68,7 @@ void input_image_file(dialogue& ui, tavrel& image, image_file_kind kind, const p
     const file_mode mode = kind == image_file_kind::tav ? file_mode::raw : file_mode::text;
     std::unique_ptr<input_file> in = ui.io.files().open_read(name, mode);
     if (!in) {
+        say_if_unreadable(ui, name);
         ui.say("File not found.");
         return;
     }
@@ -101,8 +104,10 @@ void output_image_file(dialogue& ui, tavrel& image, image_file_kind kind) {
             return;
         }
     }
-    if (!write_image(ui.io.files(), image, kind, name)) {
-        ui.say(format_text("Could not save the image in %s.", name.c_str()));
+    const save_result result = write_image(ui.io.files(), image, kind, name);
+    if (!result.saved()) {
+        ui.say(format_text("Could not save the image in %s: %s.", name.c_str(),
+                           save_failure_words(result).c_str()));
         return;
     }
     ui.say("File output complete.");
@@ -111,7 +116,8 @@ void output_image_file(dialogue& ui, tavrel& image, image_file_kind kind) {
 std::string automatic_file_name(dialogue& ui, image_file_kind kind) {
     for (int n = 1; n <= automatic_name_count; ++n) {
         const std::string name = format_text("tavrel%02d.%s", n, extension_of(kind));
-        if (!ui.io.files().open_read(name, file_mode::raw)) {
+        // Taken only when nothing has the name: a file that cannot be read is still a file.
+        if (!ui.io.files().exists(name)) {
             ui.say(format_text("Filename is %s", name.c_str()));
             return name;
         }

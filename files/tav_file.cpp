@@ -29,8 +29,8 @@ std::string tav_bytes(tavrel& image) {
     return bytes;
 }
 
-bool write_tav(file_system& files, tavrel& image, const std::string& name) {
-    return write_whole_file(files, name, file_mode::raw, tav_bytes(image));
+save_result write_tav(file_system& files, tavrel& image, const std::string& name) {
+    return save_whole_file(files, name, file_mode::raw, tav_bytes(image));
 }
 
 void read_tav(tavrel& image, input_file& in, const message_sink& say) {

@@ -22,7 +22,7 @@ using message_sink = std::function<void(const std::string&)>;
 // the content box, row by row.
 std::string tav_bytes(tavrel& image);
 // Writes the file whole or not at all; false when it could not be created or written.
-bool write_tav(file_system& files, tavrel& image, const std::string& name);
+save_result write_tav(file_system& files, tavrel& image, const std::string& name);
 // Reads a TAV file from a stream opened as raw bytes. A file that is not a TAV file, or whose
 // width or height lies outside 1 to 180, is refused and the image is left as it was.
 void read_tav(tavrel& image, input_file& in, const message_sink& say);

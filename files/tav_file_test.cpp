@@ -159,11 +159,11 @@ TEST(WriteTav, FailedWriteLeavesTheOldFile) {
     disk.contents["pic.tav"] = "old bytes";
     disk.write_limit = 5;
     tavrel image = sized_image(126, 126);
-    EXPECT_FALSE(write_tav(disk, image, "pic.tav"));
+    EXPECT_FALSE(write_tav(disk, image, "pic.tav").saved());
     EXPECT_EQ(disk.contents["pic.tav"], "old bytes");
     EXPECT_EQ(disk.contents.size(), 1u);
     disk.write_limit = -1;
-    EXPECT_TRUE(write_tav(disk, image, "pic.tav"));
+    EXPECT_TRUE(write_tav(disk, image, "pic.tav").saved());
     EXPECT_EQ(disk.contents["pic.tav"], std::string("TAV\x0a\x7e\x7e\x00\x00\x7e\x7e", 10));
 }
 

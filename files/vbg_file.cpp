@@ -15,8 +15,8 @@ std::string vbg_text(tavrel& image) {
     return text;
 }
 
-bool write_vbg(file_system& files, tavrel& image, const std::string& name) {
-    return write_whole_file(files, name, file_mode::text, vbg_text(image));
+save_result write_vbg(file_system& files, tavrel& image, const std::string& name) {
+    return save_whole_file(files, name, file_mode::text, vbg_text(image));
 }
 
 void read_vbg(tavrel& image, input_file& in, const printer& setup) {

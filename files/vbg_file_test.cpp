@@ -14,14 +14,14 @@ namespace {
 TEST(WriteVbg, FourBySixImageIsTwoLinesOfTwoCells) {
     memory_file_system disk;
     tavrel image = four_by_six_image();
-    ASSERT_TRUE(write_vbg(disk, image, "pic.vbg"));
+    ASSERT_TRUE(write_vbg(disk, image, "pic.vbg").saved());
     EXPECT_EQ(disk.contents["pic.vbg"], "f \r\n ,\r\n");
 }
 
 TEST(WriteVbg, BlankImageIsAnEmptyFile) {
     memory_file_system disk;
     tavrel image = sized_image(126, 126);
-    ASSERT_TRUE(write_vbg(disk, image, "blank.vbg"));
+    ASSERT_TRUE(write_vbg(disk, image, "blank.vbg").saved());
     ASSERT_TRUE(disk.exists("blank.vbg"));
     EXPECT_EQ(disk.contents["blank.vbg"], "");
 }

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     // What is saved reads back as the same record, lower-cased.
     tg::memory_file_system again;
     setup->setup_file_name = "/fuzz/tavrel.cfg";
-    if (!tg::write_setup_file(again, *setup)) std::abort();
+    if (!tg::write_setup_file(again, *setup).saved()) std::abort();
     const auto reloaded = tg::load_setup(again, "/fuzz/tavrel");
     if (reloaded->page_width != setup->page_width || reloaded->page_height != setup->page_height) {
         std::abort();

@@ -1,6 +1,8 @@
-// What every file implementation shares: block reads, string writes and the safe save.
+// What every file implementation shares: block reads, string writes, the causes of failures
+// and the safe save.
 #include "platform/file_system.h"
 
+#include <cerrno>
 #include <utility>
 
 namespace tg {
@@ -21,33 +23,137 @@ bool output_file::write(const std::string& bytes) {
     return ok;
 }
 
-safe_output::safe_output(file_system& files, std::string target, file_mode mode)
-    : files(files), target(std::move(target)) {
-    temporary_name = this->target + ".tmp~";
-    temporary = files.open_write(temporary_name, mode);
+const char* file_error_words(file_error error) {
+    switch (error) {
+        case file_error::none:
+            return "nothing went wrong";
+        case file_error::disk_full:
+            return "the disk is full";
+        case file_error::read_only:
+            return "the file system is read-only";
+        case file_error::no_permission:
+            return "there is no permission";
+        case file_error::is_folder:
+            return "it is a folder";
+        case file_error::no_folder:
+            return "the folder does not exist";
+        case file_error::not_ordinary:
+            return "it is not an ordinary file";
+        case file_error::link_loop:
+            return "its links go round in a loop";
+        case file_error::other:
+            break;
+    }
+    return "the system could not do it";
 }
 
-safe_output::~safe_output() {
-    if (done) return;
-    temporary.reset();
-    files.remove(temporary_name);
+file_error file_error_for(int error_number) {
+    switch (error_number) {
+        case 0:
+            return file_error::none;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return file_error::disk_full;
+        case EROFS:
+            return file_error::read_only;
+        case EACCES:
+        case EPERM:
+            return file_error::no_permission;
+        case EISDIR:
+            return file_error::is_folder;
+        case ENOENT:
+        case ENOTDIR:
+            return file_error::no_folder;
+        case ELOOP:
+            return file_error::link_loop;
+        default:
+            return file_error::other;
+    }
 }
 
-bool safe_output::commit() {
-    if (!temporary) return false;
-    const bool written = temporary->close();
-    temporary.reset();
-    const bool ok = written && files.rename(temporary_name, target);
-    if (!ok) files.remove(temporary_name);
-    done = true;
-    return ok;
+std::string save_failure_words(const save_result& result) {
+    std::string words = file_error_words(result.cause);
+    if (result.old_contents_damaged) words += ", and the old contents may be damaged";
+    return words;
+}
+
+namespace {
+
+// More links than this in a row are taken as a loop, as the system itself does.
+constexpr int link_limit = 40;
+
+std::string folder_part(const std::string& name) {
+    const std::size_t slash = name.find_last_of('/');
+    return slash == std::string::npos ? "" : name.substr(0, slash + 1);
+}
+
+// The name of the file that the name finally stands for: each link's text, relative to the
+// folder of the link, until a name that is not a link (which may not exist yet).
+std::optional<std::string> final_name(file_system& files, const std::string& name) {
+    std::string current = name;
+    for (int step = 0; step < link_limit; ++step) {
+        const std::optional<std::string> text = files.link_text(current);
+        if (!text) return current;
+        if (text->empty()) return std::nullopt;
+        current = (*text)[0] == '/' ? *text : folder_part(current) + *text;
+    }
+    return std::nullopt;
+}
+
+save_result written_in_place(file_system& files, const std::string& target, file_mode mode,
+                             const std::string& bytes) {
+    opened_output out = files.open_in_place(target, mode);
+    if (!out.file) return {out.cause, false};
+    if (!out.file->write(bytes) || !out.file->close()) return {out.file->error(), true};
+    return {};
+}
+
+}  // namespace
+
+save_result save_whole_file(file_system& files, const std::string& name, file_mode mode,
+                            const std::string& bytes) {
+    if (name.empty()) return {file_error::no_folder, false};
+    const std::optional<std::string> found = final_name(files, name);
+    if (!found) return {file_error::link_loop, false};
+    const std::string& target = *found;
+    const file_facts old = files.facts_of(target);
+    if (old.folder) return {file_error::is_folder, false};
+    if (old.exists && !old.ordinary) return {file_error::not_ordinary, false};
+    // A rename would give the other names of a hard-linked file the old bytes.
+    if (old.exists && old.links > 1) return written_in_place(files, target, mode, bytes);
+
+    const std::size_t slash = target.find_last_of('/');
+    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    // Hidden, so that a search for the user's files never lists it.
+    const std::string prefix = folder_part(target) + "." + base + ".";
+    std::string temporary;
+    opened_output out =
+        files.create_temporary(prefix, mode, old.exists ? &old : nullptr, temporary);
+    if (!out.file) {
+        // A writable file in a folder that cannot be written can still be saved.
+        if (old.exists && out.cause == file_error::no_permission) {
+            return written_in_place(files, target, mode, bytes);
+        }
+        return {out.cause, false};
+    }
+    if (!out.file->write(bytes) || !out.file->close()) {
+        const file_error cause = out.file->error();
+        out.file.reset();
+        files.remove(temporary);
+        return {cause, false};
+    }
+    out.file.reset();
+    if (!files.rename(temporary, target)) {
+        files.remove(temporary);
+        return {file_error::other, false};
+    }
+    return {};
 }
 
 bool write_whole_file(file_system& files, const std::string& name, file_mode mode,
                       const std::string& bytes) {
-    safe_output out(files, name, mode);
-    if (out.file() == nullptr || !out.file()->write(bytes)) return false;
-    return out.commit();
+    return save_whole_file(files, name, mode, bytes).saved();
 }
 
 }  // namespace tg

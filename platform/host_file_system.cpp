@@ -1,11 +1,14 @@
 // Host files: buffered reads, checked writes, and the search over ordinary visible files.
 #include "platform/host_file_system.h"
 
+#include <fcntl.h>
 #include <glob.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 
 #include "platform/text_streams.h"
@@ -68,27 +71,51 @@ public:
     ~stdio_output_file() override { close(); }
     bool put(uint8_t byte) override {
         if (failed || !stream) return false;
-        if (std::fputc(byte, stream) == EOF) failed = true;
+        if (std::fputc(byte, stream) == EOF) fail();
         return !failed;
     }
     bool flush() override {
         if (failed || !stream) return false;
-        if (std::fflush(stream) != 0) failed = true;
+        if (std::fflush(stream) != 0) fail();
         return !failed;
     }
     bool close() override {
         if (!stream) return !failed;
-        if (std::fflush(stream) != 0) failed = true;
+        if (std::fflush(stream) != 0) fail();
         const int status = std::fclose(stream);
-        if (status != 0) failed = true;
+        if (status != 0) fail();
         stream = nullptr;
         return !failed;
     }
+    file_error error() const override { return cause; }
 
 private:
+    // The first failure's cause is the one that counts.
+    void fail() {
+        if (!failed) cause = file_error_for(errno);
+        failed = true;
+    }
     std::FILE* stream;
     bool failed = false;
+    file_error cause = file_error::none;
 };
+
+opened_output opened_on(int descriptor, file_mode mode) {
+    std::FILE* stream = ::fdopen(descriptor, "wb");
+    if (!stream) {
+        const file_error cause = file_error_for(errno);
+        ::close(descriptor);
+        return {nullptr, cause};
+    }
+    return {in_mode(stdio_output(stream), mode), file_error::none};
+}
+
+// The permissions a new file gets: everyone may read and write, less the user's mask.
+unsigned new_file_permissions() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666u & ~static_cast<unsigned>(mask);
+}
 
 }  // namespace
 
@@ -114,6 +141,77 @@ std::unique_ptr<output_file> host_file_system::open_write(const std::string& nam
     std::FILE* stream = std::fopen(name.c_str(), "wb");
     if (!stream) return nullptr;
     return in_mode(stdio_output(stream), mode);
+}
+
+file_error host_file_system::unreadable_cause(const std::string& name) {
+    struct stat status {};
+    if (name.empty() || ::stat(name.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return file_error::none;
+    }
+    const int descriptor = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor >= 0) {
+        ::close(descriptor);
+        return file_error::other;
+    }
+    return file_error_for(errno);
+}
+
+bool host_file_system::exists(const std::string& name) {
+    struct stat status {};
+    return !name.empty() && ::lstat(name.c_str(), &status) == 0;
+}
+
+std::optional<std::string> host_file_system::link_text(const std::string& name) {
+    struct stat status {};
+    if (::lstat(name.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return std::nullopt;
+    std::string text(4096, '\0');
+    const ssize_t length = ::readlink(name.c_str(), text.data(), text.size());
+    if (length < 0) return std::string();
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+file_facts host_file_system::facts_of(const std::string& name) {
+    struct stat status {};
+    file_facts facts;
+    if (::stat(name.c_str(), &status) != 0) return facts;
+    facts.exists = true;
+    facts.folder = S_ISDIR(status.st_mode);
+    facts.ordinary = S_ISREG(status.st_mode);
+    facts.permissions = static_cast<unsigned>(status.st_mode) & 07777u;
+    facts.owner = status.st_uid;
+    facts.group = status.st_gid;
+    facts.links = static_cast<unsigned>(status.st_nlink);
+    return facts;
+}
+
+opened_output host_file_system::create_temporary(const std::string& prefix, file_mode mode,
+                                                 const file_facts* like, std::string& name) {
+    // mkstemp creates with O_EXCL, which never follows a link at the name.
+    std::string pattern = prefix + "XXXXXX";
+    const int descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (descriptor < 0) return {nullptr, file_error_for(errno)};
+    name = pattern;
+    if (like) {
+        // The owner first: a change of owner clears the set-id bits. Each may be refused to a
+        // user who is not the owner, and then the file stays the saving user's own.
+        if (::fchown(descriptor, like->owner, like->group) != 0 &&
+            ::fchown(descriptor, static_cast<uid_t>(-1), like->group) != 0) {
+            // Neither is allowed: the new file keeps the saving user as its owner.
+        }
+        ::fchmod(descriptor, static_cast<mode_t>(like->permissions));
+    } else {
+        ::fchmod(descriptor, static_cast<mode_t>(new_file_permissions()));
+    }
+    opened_output out = opened_on(descriptor, mode);
+    if (!out.file) ::unlink(name.c_str());
+    return out;
+}
+
+opened_output host_file_system::open_in_place(const std::string& name, file_mode mode) {
+    const int descriptor = ::open(name.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
+    if (descriptor < 0) return {nullptr, file_error_for(errno)};
+    return opened_on(descriptor, mode);
 }
 
 bool host_file_system::rename(const std::string& from, const std::string& to) {

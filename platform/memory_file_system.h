@@ -1,4 +1,5 @@
-// Files held in memory, for tests and fuzzing: a name maps to its bytes.
+// Files held in memory, for tests and fuzzing: a name maps to its bytes, with the links,
+// permissions and failures that a real disk can have.
 #pragma once
 
 #include <map>
@@ -15,19 +16,38 @@ public:
     std::map<std::string, std::string> contents;
     // Names that stand for directories: they never open as files.
     std::set<std::string> directories;
-    // Names whose creation fails, as on a full or read-only disk.
-    std::set<std::string> unwritable;
-    // When set, every write fails after this many bytes of one file.
+    // Symbolic links: the link's name to its text (relative to the link's folder, or from "/").
+    std::map<std::string, std::string> links;
+    // Hard links: each name to the other name of the same file; a write through one shows
+    // through the other, while a rename over one parts them.
+    std::map<std::string, std::string> hard_links;
+    // Permission bits by name; a file without an entry has 0644.
+    std::map<std::string, unsigned> permissions;
+    // Folders ("" is the working folder, else "pics/") in which no file can be created, with
+    // the cause; existing files there can still be written in place.
+    std::map<std::string, file_error> folder_faults;
+    // Existing files that cannot be opened for writing, or for reading, with the cause.
+    std::map<std::string, file_error> write_faults;
+    std::map<std::string, file_error> read_faults;
+    // When set, every write fails after this many bytes of one file (the disk is full).
     long write_limit = -1;
 
     std::unique_ptr<input_file> open_read(const std::string& name, file_mode mode) override;
+    file_error unreadable_cause(const std::string& name) override;
+    bool exists(const std::string& name) override;
     std::unique_ptr<output_file> open_write(const std::string& name, file_mode mode) override;
     bool rename(const std::string& from, const std::string& to) override;
     bool remove(const std::string& name) override;
     // Sorted by name, as the real search gives them.
     std::vector<std::string> find_files(const std::string& pattern) override;
+    std::optional<std::string> link_text(const std::string& name) override;
+    file_facts facts_of(const std::string& name) override;
+    opened_output create_temporary(const std::string& prefix, file_mode mode,
+                                   const file_facts* like, std::string& name) override;
+    opened_output open_in_place(const std::string& name, file_mode mode) override;
 
-    bool exists(const std::string& name) const { return contents.count(name) != 0; }
+private:
+    opened_output writer(const std::string& name, file_mode mode);
 };
 
 }  // namespace tg

@@ -46,10 +46,10 @@ TEST(MemoryFiles, DirectoriesAndUnwritableNamesDoNotOpen) {
     memory_file_system disk;
     disk.contents["d"] = "";
     disk.directories.insert("d");
-    disk.unwritable.insert("u");
+    disk.folder_faults["locked/"] = file_error::no_permission;
     EXPECT_EQ(disk.open_read("d", file_mode::raw), nullptr);
     EXPECT_EQ(disk.open_read("missing", file_mode::raw), nullptr);
-    EXPECT_EQ(disk.open_write("u", file_mode::raw), nullptr);
+    EXPECT_EQ(disk.open_write("locked/u", file_mode::raw), nullptr);
     disk.write_limit = 2;
     auto out = disk.open_write("short", file_mode::raw);
     EXPECT_FALSE(out->write("abc"));

@@ -40,6 +40,7 @@ public:
     }
     bool flush() override { return raw->flush(); }
     bool close() override { return raw->close(); }
+    file_error error() const override { return raw->error(); }
 
 private:
     std::unique_ptr<output_file> raw;

@@ -149,6 +149,9 @@ TEST(FileCommands, GetRefusalsAndReaderMessages) {
         {"name beginning with a blank", get_file('4', 'a', " pic.vbg"), {"Skipping file input."}},
         {"missing file", get_file('3', 'a', "none.tav"), {"File not found."}},
         {"a directory", get_file('5', 'a', "pics"), {"File not found."}},
+        {"a file that cannot be read",
+         get_file('3', 'a', "locked.tav"),
+         {"locked.tav cannot be read: there is no permission.", "File not found."}},
         {"pattern without a match", get_file('3', 'a', "*.tif"), {"File not found."}},
         {"picker left with escape",
          get_file('3', 'a', "g*.tav") + "\x1b",
@@ -175,6 +178,8 @@ TEST(FileCommands, GetRefusalsAndReaderMessages) {
             8);
         io.disk.contents["wide.tav"] = bytes("TAV\x0a\xb5\x7e\x00\x00\xb5\x7e", 10);
         io.disk.contents["short.tav"] = bytes("TAV\x0b\x7e\x7e\x02\x02\x00\x00\x01", 11);
+        io.disk.contents["locked.tav"] = io.disk.contents["good.tav"];
+        io.disk.read_faults["locked.tav"] = file_error::no_permission;
         io.disk.directories.insert("pics");
         run_program(io);
         EXPECT_EQ(io.report_lines, c.expected);
@@ -225,16 +230,16 @@ TEST(FileCommands, SaveRefusalsAndFailures) {
         {"empty name", save_as('5', 'a', ""), {"Skipping file output."}},
         {"a name that is a directory",
          save_as('3', 'a', "pics"),
-         {"Could not save the image in pics."}},
+         {"Could not save the image in pics: it is a folder."}},
         {"a name that cannot be created",
          save_as('4', 'a', "locked.vbg"),
-         {"Could not save the image in locked.vbg."}},
+         {"Could not save the image in locked.vbg: the file system is read-only."}},
     };
     for (const case_& c : cases) {
         SCOPED_TRACE(c.title);
         test_platform io{c.keys + leave};
         io.disk.directories.insert("pics");
-        io.disk.unwritable.insert("locked.vbg.tmp~");
+        io.disk.folder_faults[""] = file_error::read_only;
         run_program(io);
         EXPECT_EQ(io.report_lines, c.expected);
         EXPECT_TRUE(io.disk.contents.empty());
@@ -249,12 +254,21 @@ TEST(FileCommands, FailedSaveLeavesTheOldFileWholeAndSaysSo) {
     io.disk.contents["pic.dot"] = "old dots";
     io.disk.write_limit = 4;
     run_program(io);
-    EXPECT_EQ(io.report_lines,
-              (lines{"Image operation complete.", "Could not save the image in pic.tav.",
-                     "Could not save the image in pic.dot."}));
+    EXPECT_EQ(io.report_lines, (lines{"Image operation complete.",
+                                      "Could not save the image in pic.tav: the disk is full.",
+                                      "Could not save the image in pic.dot: the disk is full."}));
     EXPECT_EQ(io.disk.contents["pic.tav"], "old picture");
     EXPECT_EQ(io.disk.contents["pic.dot"], "old dots");
     EXPECT_EQ(io.disk.contents.size(), 2u);
+}
+
+TEST(FileCommands, AnAutomaticNameIsNeverAFileThatCannotBeRead) {
+    test_platform io{save_automatic('3', 'a') + leave};
+    io.disk.contents["tavrel01.tav"] = "someone else's";
+    io.disk.read_faults["tavrel01.tav"] = file_error::no_permission;
+    run_program(io);
+    EXPECT_EQ(io.report_lines, (lines{"Filename is tavrel02.tav", "File output complete."}));
+    EXPECT_EQ(io.disk.contents["tavrel01.tav"], "someone else's");
 }
 
 TEST(FileCommands, AllAutomaticNamesTaken) {

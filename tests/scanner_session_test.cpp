@@ -142,6 +142,13 @@ TEST(ScannerImport, FilesThatAreNotTiffAreRefusedAndNotKept) {
     scanner_run missing("", "17other.tif\r55" + leave_program);
     EXPECT_EQ(missing.io.report_lines,
               (lines{"cannot open file", "No scanner image file has been open."}));
+    test_platform locked{"17scan.tif\r55" + leave_program};
+    locked.disk.contents["scan.tif"] = "II*";
+    locked.disk.read_faults["scan.tif"] = file_error::no_permission;
+    run_session(locked);
+    EXPECT_EQ(locked.report_lines,
+              (lines{"scan.tif cannot be read: there is no permission.", "cannot open file",
+                     "No scanner image file has been open."}));
 }
 
 TEST(ScannerImport, EmptyNameSkipsWithoutAnObject) {

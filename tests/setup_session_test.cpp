@@ -54,7 +54,8 @@ TEST(SetupSession, FailedSaveIsReportedAndTheOldFileStays) {
     io.disk.write_limit = 5;
     run_program(io);
     EXPECT_EQ(io.report_lines, std::vector<std::string>{
-                                   "Could not save the configuration in /opt/tavrel/tavrel.cfg."});
+                                   "Could not save the configuration in /opt/tavrel/tavrel.cfg: "
+                                   "the disk is full."});
     EXPECT_EQ(io.disk.contents[setup_file], "Dots=60\r\n");
 }
 
