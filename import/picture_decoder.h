@@ -1,0 +1,65 @@
+// The one small interface every picture format is read through: pages, their size in pixels,
+// and rows of darkness (0 for white paper, 255 for full ink), in the order the file holds them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tg {
+
+struct picture_size {
+    uint32_t width = 0;
+    uint32_t height = 0;
+};
+
+// Pictures larger than this are refused before anything is decoded: the viewport counts pixels
+// in 16 bits, and a picture of more pixels than this is no picture anyone means to emboss.
+constexpr uint32_t max_picture_side = 60000;
+constexpr uint64_t max_picture_pixels = 400'000'000;
+
+inline bool picture_size_allowed(picture_size size) {
+    return size.width >= 1 && size.height >= 1 && size.width <= max_picture_side &&
+           size.height <= max_picture_side &&
+           uint64_t{size.width} * size.height <= max_picture_pixels;
+}
+// The reason given for a picture that picture_size_allowed refuses.
+std::string picture_size_refusal(picture_size size);
+
+// One row as it comes: pixel i of it is at column first_x + i * step_x of line y. Rows of
+// interlaced pictures come pass by pass, every other row with a step above 1.
+struct picture_row {
+    uint32_t y = 0;
+    uint32_t first_x = 0;
+    uint32_t step_x = 1;
+    uint32_t count = 0;
+    const uint8_t* darkness = nullptr;
+};
+
+class picture_decoder {
+public:
+    virtual ~picture_decoder() = default;
+    // The pages of the file (frames of an animation); at least 1.
+    virtual int page_count() const = 0;
+    // Chooses the page to read, 0-based, and reads as much as its size needs. False, with the
+    // failure said, when it cannot be read or is too large.
+    virtual bool open_page(int page) = 0;
+    // The chosen page's size in pixels.
+    virtual picture_size size() const = 0;
+    // Asks, before the first row, for rows decoded at 1 / reduction of the size on each side
+    // (rounded up; 2, 4 or 8). Returns the reduction the rows will have: 1 when the format
+    // cannot reduce while decoding. A reduced row's pixel i stands for pixels reduction * i
+    // to reduction * i + reduction - 1 of the full page, and its y likewise.
+    virtual int reduce(int reduction) {
+        (void)reduction;
+        return 1;
+    }
+    // Rows come from the top down, so that the reading may stop below the part in view.
+    virtual bool rows_in_order() const { return true; }
+    // The next row; false at the end of the page, or on damage with the failure said.
+    virtual bool next_row(picture_row& row) = 0;
+
+    // Why the last call failed, in plain words; empty while all goes well.
+    std::string failure;
+};
+
+}  // namespace tg
