@@ -38,7 +38,7 @@ TEST(OtsuThreshold, SplitsWhereTheClassesDifferMost) {
 }
 
 TEST(OtsuThreshold, CountsEveryDotOfTheImageAndRaisesThoseAtOrAbove) {
-    tavrel image = dot_picture({{0, 0, 5}, {5, 1, 0}, {300, 0, 0}});
+    tavrel image = image_of_rows(dot_rows{{0, 0, 5}, {5, 1, 0}, {300, 0, 0}});
     const dot_counts counts = count_dots(image);
     EXPECT_EQ(counts[0], 5u);
     EXPECT_EQ(counts[1], 1u);

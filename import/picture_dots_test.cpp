@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "import/viewport.h"
-#include "tests/program_session.h"
+#include "tests/dot_pictures.h"
 
 namespace tg {
 namespace {
@@ -146,13 +146,13 @@ TEST(AveragePicture, ASmallWholePictureIsEnlargedByTheLargestFactorThatFits) {
     tavrel image;
     size_for_import(image, page_of(7, 9), 3, 2);
     ASSERT_TRUE(average_picture(page, image, 2));
-    EXPECT_EQ(dot_text(image, 0, 0, 7, 5), (lines{
-                                               "99..11.",
-                                               "99..11.",
-                                               "..22...",
-                                               "..22...",
-                                               ".......",
-                                           }));
+    EXPECT_EQ(value_rows(image, 0, 0, 7, 5), (lines{
+                                                 "99..11.",
+                                                 "99..11.",
+                                                 "..22...",
+                                                 "..22...",
+                                                 ".......",
+                                             }));
 }
 
 TEST(AveragePicture, AMagnifiedViewIsNeverEnlarged) {
@@ -228,7 +228,7 @@ TEST(ImportWholePicture, SizesToThePageAveragesAndEqualizes) {
     EXPECT_EQ(image.width, 4);
     EXPECT_EQ(image.scale, 1);
     // Three levels close up to 0, 1 and 2; the old dot is gone.
-    EXPECT_EQ(dot_text(image, 0, 0, 6, 4), (lines{"..22..", "..22..", "11....", "11...."}));
+    EXPECT_EQ(value_rows(image, 0, 0, 6, 4), (lines{"..22..", "..22..", "11....", "11...."}));
 }
 
 }  // namespace
