@@ -14,7 +14,7 @@ namespace {
 // Longer lines are taken as several lines of this many characters each.
 constexpr std::size_t setup_line_limit = 79;
 
-enum class setup_key { name, graphics, text, double_side, single_side, dots, lines };
+enum class setup_key { name, graphics, text, double_side, single_side, dots, lines, braille };
 
 struct setup_key_entry {
     std::string_view key;
@@ -22,7 +22,7 @@ struct setup_key_entry {
 };
 
 // In the order the lines are examined and written.
-constexpr std::array<setup_key_entry, 7> setup_keys{{
+constexpr std::array<setup_key_entry, 8> setup_keys{{
     {"printer=", setup_key::name},
     {"graphics=", setup_key::graphics},
     {"text=", setup_key::text},
@@ -30,6 +30,7 @@ constexpr std::array<setup_key_entry, 7> setup_keys{{
     {"singleside=", setup_key::single_side},
     {"dots=", setup_key::dots},
     {"lines=", setup_key::lines},
+    {"braille=", setup_key::braille},
 }};
 
 std::optional<std::string>* text_field(printer& setup, setup_key field) {
@@ -60,6 +61,8 @@ std::string setup_file_name_for(const std::string& program_path) {
 }
 
 void apply_setup_line(printer& setup, std::string line) {
+    // Table names are file names, whose case matters ("en-GB-g2.ctb"): that value keeps it.
+    const std::string as_written = line;
     std::transform(line.begin(), line.end(), line.begin(), [](char c) {
         return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     });
@@ -72,6 +75,8 @@ void apply_setup_line(printer& setup, std::string line) {
             setup.page_width = text_number_unsigned(value);
         } else if (entry.field == setup_key::lines) {
             setup.page_height = text_number_unsigned(value);
+        } else if (entry.field == setup_key::braille) {
+            setup.braille_table = as_written.substr(equals + 1);
         } else {
             *text_field(setup, entry.field) = value;
         }
@@ -115,6 +120,10 @@ std::string setup_file_text(const printer& setup) {
     // Written as signed decimal numbers.
     text += "Dots=" + std::to_string(static_cast<int16_t>(setup.page_width)) + "\n";
     text += "Lines=" + std::to_string(static_cast<int16_t>(setup.page_height)) + "\n";
+    // Left out for the default, so that a default setup file stays as it always was.
+    if (setup.braille_table != default_braille_table) {
+        text += "Braille=" + setup.braille_table + "\n";
+    }
     return text;
 }
 

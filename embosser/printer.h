@@ -12,6 +12,9 @@
 
 namespace tg {
 
+// The braille translation table of the labels when the setup file names none.
+constexpr const char* default_braille_table = "en-ueb-g1.ctb";
+
 // A code or name that is absent ("none") is std::nullopt, which is not the empty string.
 struct printer {
     std::string setup_file_name;
@@ -24,6 +27,9 @@ struct printer {
     std::optional<std::string> single_side_code = "^[ia";
     uint16_t page_width = 126;
     uint16_t page_height = 126;
+    // The translation table of the braille labels; the setup file names it only when it is not
+    // the default.
+    std::string braille_table = default_braille_table;
 };
 
 // The program's path with everything from its last "." on (in the file name) replaced by

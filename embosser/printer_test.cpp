@@ -76,6 +76,26 @@ TEST(LoadSetup, LongLinesAreTakenInPiecesOfSeventyNine) {
     EXPECT_EQ(setup->page_height, 42);
 }
 
+TEST(LoadSetup, BrailleTableKeepsTheCaseOfItsFileName) {
+    EXPECT_EQ(loaded("")->braille_table, "en-ueb-g1.ctb");
+    const auto setup = loaded("BRAILLE=en-GB-g2.ctb\r\nPrinter=Index\r\n");
+    EXPECT_EQ(setup->braille_table, "en-GB-g2.ctb");
+    EXPECT_EQ(setup->printer_name, "index");
+    EXPECT_EQ(loaded("braille=de-g1.ctb\nBraille=en-us-g2.ctb")->braille_table, "en-us-g2.ctb");
+}
+
+TEST(SaveSetup, BrailleLineOnlyForAnotherTable) {
+    printer setup;
+    setup.setup_file_name = setup_file;
+    setup.braille_table = "en-GB-g2.ctb";
+    memory_file_system disk;
+    ASSERT_TRUE(write_setup_file(disk, setup));
+    EXPECT_EQ(disk.contents[setup_file],
+              "Printer=BookMaker\r\nGraphics=^[1\r\nText=^[]\r\nDoubleside=^[i@\r\n"
+              "Singleside=^[ia\r\nDots=126\r\nLines=126\r\nBraille=en-GB-g2.ctb\r\n");
+    EXPECT_EQ(load_setup(disk, program_file)->braille_table, "en-GB-g2.ctb");
+}
+
 TEST(SaveSetup, DefaultRecordGivesTheExactLines) {
     printer setup;
     EXPECT_EQ(setup_file_text(setup),

@@ -35,6 +35,10 @@ std::vector<std::string> setup_report_lines(const printer& setup) {
                         "dots wide by %d dots high.",
                         image_side_for(setup.page_width), image_side_for(setup.page_height)));
     }
+    if (setup.braille_table != default_braille_table) {
+        lines.push_back(
+            format_text("Braille labels use the table %s.", setup.braille_table.c_str()));
+    }
     return lines;
 }
 

@@ -48,6 +48,21 @@ TEST(SetupSession, PageOutsideTheImageRangeIsLimitedAndSaid) {
               "high.");
 }
 
+TEST(SetupSession, AnotherBrailleTableIsTheLastLineOfTheReport) {
+    test_platform io{"56\x1by"};
+    io.disk.contents[setup_file] = "Braille=en-GB-g2.ctb\r\n";
+    run_program(io);
+    ASSERT_EQ(io.report_lines.size(), 10u);
+    EXPECT_EQ(io.report_lines[8], "To enter single side mode: ^[ia");
+    EXPECT_EQ(io.report_lines[9], "Braille labels use the table en-GB-g2.ctb.");
+
+    // The default table adds no line.
+    test_platform plain{"56\x1by"};
+    plain.disk.contents[setup_file] = "Braille=en-ueb-g1.ctb\r\n";
+    run_program(plain);
+    EXPECT_EQ(plain.report_lines.size(), 9u);
+}
+
 TEST(SetupSession, FailedSaveIsReportedAndTheOldFileStays) {
     test_platform io{"67\x1by"};
     io.disk.contents[setup_file] = "Dots=60\r\n";

@@ -1,0 +1,56 @@
+// Braille labels as text: a typed text translated into six-dot cells and placed on the cell
+// grid, and a label's cells read back as text. The menu dialogue and the command line share it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "draw/braille_label.h"
+#include "image/tavrel.h"
+
+namespace tg {
+
+struct label_cells {
+    // Six-dot patterns, bit k is dot k + 1.
+    std::vector<uint8_t> cells;
+    // The table gave dots 7 or 8 somewhere; an embosser of six-dot cells has no place for them,
+    // so they were left out.
+    bool dots_7_8_dropped = false;
+};
+
+// The text translated with the table; nothing when the table cannot be loaded.
+std::optional<label_cells> translate_label(const std::string& table, std::u32string_view text);
+
+// Whether any cell has a raised dot: a label of blank cells would only erase.
+bool has_raised_dots(const label_cells& label);
+
+enum class label_outcome {
+    placed,
+    gray_image,
+    no_table,
+    // An empty text, or one that gives only blank cells.
+    no_text,
+    does_not_fit,
+};
+
+struct label_result {
+    label_outcome outcome;
+    // Where the label went, or would have gone (0-based).
+    cell_run place{0, 0, 0};
+    bool dots_7_8_dropped = false;
+};
+
+// Translates the text and places its cells with the first at the cell line and cell given
+// 1-based, as the user types them. Every dot of the label's cells is written, and nothing else;
+// the image is left untouched unless the outcome is placed.
+label_result place_label_text(tavrel& image, const std::string& table, std::u32string_view text,
+                              int line, int cell);
+
+// The label's cells read back with the table; nothing when the table cannot be loaded.
+std::optional<std::u32string> read_label_text(const tavrel& image, const std::string& table,
+                                              const cell_run& label);
+
+}  // namespace tg

@@ -1,0 +1,32 @@
+// Text to braille cells and back through the braille translator's tables. The one file that
+// speaks to the translator library is its .cpp; everything else sees cells and Unicode text.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tg {
+
+// Whether the translator can load the table: a file name such as "en-ueb-g1.ctb", or several
+// separated by commas.
+bool braille_table_loads(const std::string& table);
+
+// The cells the table gives for the text, one dot pattern each: bit k is dot k + 1, dots 7 and 8
+// included. Nothing when the table cannot be loaded; an empty text gives no cells.
+std::optional<std::vector<uint8_t>> braille_from_text(const std::string& table,
+                                                      std::u32string_view text);
+
+// The text the table reads in the cells (the same dot patterns). Nothing when the table cannot
+// be loaded.
+std::optional<std::u32string> text_from_braille(const std::string& table,
+                                                std::span<const uint8_t> cells);
+
+// The translator keeps every table it loaded until this releases them; the next translation
+// loads them again.
+void release_braille_tables();
+
+}  // namespace tg
