@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "draw/braille_translator.h"
-#include "tests/dot_picture.h"
+#include "tests/dot_pictures.h"
 
 namespace tg {
 namespace {
