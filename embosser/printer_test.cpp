@@ -89,7 +89,7 @@ TEST(SaveSetup, BrailleLineOnlyForAnotherTable) {
     setup.setup_file_name = setup_file;
     setup.braille_table = "en-GB-g2.ctb";
     memory_file_system disk;
-    ASSERT_TRUE(write_setup_file(disk, setup));
+    ASSERT_TRUE(write_setup_file(disk, setup).saved());
     EXPECT_EQ(disk.contents[setup_file],
               "Printer=BookMaker\r\nGraphics=^[1\r\nText=^[]\r\nDoubleside=^[i@\r\n"
               "Singleside=^[ia\r\nDots=126\r\nLines=126\r\nBraille=en-GB-g2.ctb\r\n");
