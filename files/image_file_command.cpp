@@ -44,7 +44,7 @@ void read_image(dialogue& ui, tavrel& image, image_file_kind kind, input_file& i
                 const printer& setup) {
     switch (kind) {
         case image_file_kind::tav:
-            read_tav(image, in, [&ui](const std::string& line) { ui.say(line); });
+            read_tav(image, in, ui.sink());
             return;
         case image_file_kind::vbg:
             read_vbg(image, in, setup);

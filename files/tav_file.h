@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
+#include "base/message_sink.h"
 #include "image/tavrel.h"
 #include "platform/file_system.h"
 
@@ -14,9 +14,6 @@ namespace tg {
 // Format version 1.0, stored times ten.
 constexpr uint8_t tav_version = 10;
 constexpr std::size_t tav_header_size = 10;
-
-// Where a reader's messages go, one line each.
-using message_sink = std::function<void(const std::string&)>;
 
 // Runs scan_margins and gives the file's bytes: the header, then the low 8 bits of each dot of
 // the content box, row by row.

@@ -7,7 +7,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     return tg::check_import(
         data, size,
         [](tg::dialogue& ui, const std::string& name) {
-            return std::make_unique<tg::clipart>(ui, name);
+            return std::make_unique<tg::clipart>(ui.io.files(), name, ui.sink());
         },
         [](const tg::clipart& file) { return !file.records.empty(); }, tg::draw_clipart,
         tg::report_clipart);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "base/byte_order.h"
 #include "base/format_text.h"
 #include "import/file_cursor.h"
 #include "import/import_file.h"
@@ -24,7 +25,8 @@ constexpr int skip_message_limit = 100;
 
 class record_reader {
 public:
-    record_reader(dialogue& ui, file_cursor& in, clipart& file) : ui(ui), in(in), file(file) {}
+    record_reader(const message_sink& say, file_cursor& in, clipart& file)
+        : say(say), in(in), file(file) {}
 
     void read_all() {
         in.move_to(records_start);
@@ -45,7 +47,7 @@ public:
             } else if (type == wpg_end) {
                 // Its length is not used: the reading goes on with the next byte.
                 continue;
-            } else if (type != 14 && type != 25) {
+            } else if (type != wpg_color_map && type != wpg_second_start) {
                 say_skip(type, *length);
             }
             in.move_to(next);
@@ -78,10 +80,10 @@ private:
     void say_skip(uint8_t type, uint32_t length) {
         ++skips;
         if (skips <= skip_message_limit) {
-            ui.say(format_text("Skipping type %u record of %ld bytes.", unsigned{type},
-                               long{static_cast<int32_t>(length)}));
+            say(format_text("Skipping type %u record of %ld bytes.", unsigned{type},
+                            long{static_cast<int32_t>(length)}));
         } else if (skips == skip_message_limit + 1) {
-            ui.say("More records are skipped without a message.");
+            say("More records are skipped without a message.");
         }
     }
 
@@ -98,7 +100,7 @@ private:
         }
         if (size > length) return skip(type, length);
         if (kept_bytes + size > kept_limit) {
-            ui.say("This file holds more drawing than can be kept: the rest is left out.");
+            say("This file holds more drawing than can be kept: the rest is left out.");
             return read_result::full;
         }
         const uint64_t data = size_of_data(type, size);
@@ -218,7 +220,7 @@ private:
         return record;
     }
 
-    dialogue& ui;
+    const message_sink& say;
     file_cursor& in;
     clipart& file;
     uint64_t kept_bytes = 0;
@@ -227,30 +229,20 @@ private:
 
 }  // namespace
 
-clipart::clipart(dialogue& ui, std::string name) : file_name(std::move(name)) {
-    std::unique_ptr<input_file> opened = open_import_file(ui, file_name);
+clipart::clipart(file_system& files, std::string name, const message_sink& say)
+    : file_name(std::move(name)) {
+    std::unique_ptr<input_file> opened = open_import_file(files, file_name, say);
     if (!opened) return;
     file_cursor in(*opened);
     std::array<uint8_t, 4> magic{};
     if (in.read(magic.data(), magic.size()) != magic.size() || magic[0] != 0xff ||
         magic[1] != 'W' || magic[2] != 'P' || magic[3] != 'C') {
-        ui.say("File is not a WP file");
+        say("File is not a WP file");
         return;
     }
-    record_reader(ui, in, *this).read_all();
+    record_reader(say, in, *this).read_all();
     opened.reset();
-    ui.say("Found the description -  ready to draw.");
-}
-
-void report_clipart(dialogue& ui, const clipart& file) {
-    ui.say(format_text("File name is %s", file.file_name.c_str()));
-    for (const std::unique_ptr<thing>& record : file.records) {
-        if (record->type != wpg_start) continue;
-        const auto& size = static_cast<const header&>(*record);
-        ui.say(format_text("Width=%u, height=%u", unsigned{size.width}, unsigned{size.height}));
-        return;
-    }
-    ui.say("This file gives no picture size.");
+    say("Found the description -  ready to draw.");
 }
 
 }  // namespace tg

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "base/message_sink.h"
 #include "import/wpg_records.h"
-#include "screen/dialogue.h"
+#include "platform/file_system.h"
 
 namespace tg {
 
@@ -23,9 +24,7 @@ struct clipart {
     // Reads the file and writes its skip messages, then one closing line: "cannot open file",
     // "File is not a WP file" or "Found the description -  ready to draw.". After a failure
     // the object has no records.
-    clipart(dialogue& ui, std::string name);
+    clipart(file_system& files, std::string name, const message_sink& say);
 };
-
-void report_clipart(dialogue& ui, const clipart& file);
 
 }  // namespace tg

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "base/format_text.h"
 #include "import/viewport.h"
 #include "import/viewport_dialogue.h"
 #include "screen/prompt_line.h"
@@ -64,6 +65,17 @@ void draw_clipart(dialogue& ui, clipart& file, const printer& setup) {
         }
     }
     ui.say(image_operation_complete);
+}
+
+void report_clipart(dialogue& ui, const clipart& file) {
+    ui.say(format_text("File name is %s", file.file_name.c_str()));
+    for (const std::unique_ptr<thing>& record : file.records) {
+        if (record->type != wpg_start) continue;
+        const auto& size = static_cast<const header&>(*record);
+        ui.say(format_text("Width=%u, height=%u", unsigned{size.width}, unsigned{size.height}));
+        return;
+    }
+    ui.say("This file gives no picture size.");
 }
 
 }  // namespace tg

@@ -1,4 +1,4 @@
-// Drawing the open clip-art file onto an image slot as one-dot outlines.
+// Drawing the open clip-art file onto an image slot as one-dot outlines, and its report.
 #pragma once
 
 #include "embosser/printer.h"
@@ -11,5 +11,7 @@ namespace tg {
 // begins with its start record gives the image the page size and the whole-picture viewport;
 // otherwise the image keeps its size and viewport.
 void draw_clipart(dialogue& ui, clipart& file, const printer& setup);
+// The statistics report: the file name and the picture size of the first start record.
+void report_clipart(dialogue& ui, const clipart& file);
 
 }  // namespace tg

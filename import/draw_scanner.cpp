@@ -45,7 +45,7 @@ void draw_scanner(dialogue& ui, const scanner& file, const printer& setup) {
     clear_dots(*image);
     report_scale_limit(ui, size_for_import(*image, setup, file.image_width, file.image_length));
     const bool halve = halves_pixels(file.bits_per_sample, choose_viewport(ui, *image));
-    std::unique_ptr<input_file> opened = open_import_file(ui, file.file_name);
+    std::unique_ptr<input_file> opened = open_import_file(ui.io.files(), file.file_name, ui.sink());
     if (!opened) return;
     if (needs_other_reading(file)) {
         ui.say(

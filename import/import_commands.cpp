@@ -38,7 +38,7 @@ void clipart_command(dialogue& ui, std::unique_ptr<clipart>& current, const prin
     if (!current) {
         const std::string name = ask_file_name(ui, "Enter a WPG file name: ");
         if (name.empty()) return;
-        current = std::make_unique<clipart>(ui, name);
+        current = std::make_unique<clipart>(ui.io.files(), name, ui.sink());
         if (current->records.empty()) {
             // The reader's closing line has said all there is to say, also for a file that
             // read well and held nothing to keep.
@@ -56,7 +56,7 @@ void scanner_command(dialogue& ui, std::unique_ptr<scanner>& current, const prin
     if (!current) {
         const std::string name = ask_file_name(ui, "Enter a TIFF file name: ");
         if (name.empty()) return;
-        current = std::make_unique<scanner>(ui, name);
+        current = std::make_unique<scanner>(ui.io.files(), name, ui.sink());
         if (current->image_width == 0) {
             // Without a usable width the closing line of the reader is the last word.
             current.reset();

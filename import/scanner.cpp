@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "base/byte_order.h"
 #include "import/file_cursor.h"
 #include "import/import_file.h"
 
@@ -22,23 +23,16 @@ namespace {
 constexpr uint64_t description_limit = uint64_t{1} << 20;
 constexpr uint64_t entry_bytes = 12;
 
-uint32_t little32(const uint8_t* bytes) {
-    return static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-           static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
-}
-
 class description_reader {
 public:
     description_reader(file_cursor& in, uint8_t order)
         : in(in), order(order), budget(std::min<uint64_t>(in.size(), description_limit)) {}
 
     uint16_t number16(const uint8_t* bytes) const {
-        const uint16_t v = little16(bytes);
-        return order == order_motorola ? swap16(v) : v;
+        return order == order_motorola ? big16(bytes) : little16(bytes);
     }
     uint32_t number32(const uint8_t* bytes) const {
-        const uint32_t v = little32(bytes);
-        return order == order_motorola ? swap32(v) : v;
+        return order == order_motorola ? big32(bytes) : little32(bytes);
     }
 
     // The chain from the first directory at offset; it ends at an offset of 0, at an offset
@@ -114,7 +108,7 @@ private:
 
 uint8_t byte_order_of(const std::array<uint8_t, 8>& header) {
     if (header[0] == 'I' && header[1] == 'I' && little16(&header[2]) == 42) return order_intel;
-    if (header[0] == 'M' && header[1] == 'M' && swap16(little16(&header[2])) == 42) {
+    if (header[0] == 'M' && header[1] == 'M' && big16(&header[2]) == 42) {
         return order_motorola;
     }
     return order_none;
@@ -131,23 +125,16 @@ uint16_t second_short(const scanner& file, uint32_t value) {
 
 }  // namespace
 
-uint16_t swap16(uint16_t number) {
-    return static_cast<uint16_t>(number >> 8 | number << 8);
-}
-
-uint32_t swap32(uint32_t number) {
-    return number >> 24 | (number >> 8 & 0xff00u) | (number << 8 & 0xff0000u) | number << 24;
-}
-
-scanner::scanner(dialogue& ui, std::string name) : file_name(std::move(name)) {
-    std::unique_ptr<input_file> file = open_import_file(ui, file_name);
+scanner::scanner(file_system& files, std::string name, const message_sink& say)
+    : file_name(std::move(name)) {
+    std::unique_ptr<input_file> file = open_import_file(files, file_name, say);
     if (!file) return;
     file_cursor in(*file);
     std::array<uint8_t, 8> header{};
     const uint8_t order =
         in.read(header.data(), header.size()) == header.size() ? byte_order_of(header) : order_none;
     if (order == order_none) {
-        ui.say("This file is not a standard TIFF file.");
+        say("This file is not a standard TIFF file.");
         return;
     }
     byte_order = order;
@@ -165,7 +152,7 @@ scanner::scanner(dialogue& ui, std::string name) : file_name(std::move(name)) {
     strip_count = offsets != nullptr ? static_cast<uint16_t>(offsets->count) : uint16_t{0};
     x_resolution = find_rational(*this, tag_x_resolution);
     y_resolution = find_rational(*this, tag_y_resolution);
-    ui.say("Found the description - ready to draw.");
+    say("Found the description - ready to draw.");
 }
 
 const tag_entry* find_entry(const scanner& file, uint16_t tag) {

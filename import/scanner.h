@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "screen/dialogue.h"
+#include "base/message_sink.h"
+#include "platform/file_system.h"
 
 namespace tg {
 
@@ -71,11 +72,8 @@ struct scanner {
     // Reads the file's description and writes one line: "cannot open file", "This file is
     // not a standard TIFF file." or "Found the description - ready to draw.". After a failure
     // the object has no directories and every number is 0.
-    scanner(dialogue& ui, std::string name);
+    scanner(file_system& files, std::string name, const message_sink& say);
 };
-
-uint16_t swap16(uint16_t number);
-uint32_t swap32(uint32_t number);
 
 // The first entry with the tag, count 1 and type SHORT or LONG: the SHORT itself, or the low
 // 16 bits of the LONG. 0 when there is none.

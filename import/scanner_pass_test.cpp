@@ -14,7 +14,7 @@
 
 #include "import/file_cursor.h"
 #include "import/scanner_rows.h"
-#include "tests/command_fixture.h"
+#include "platform/memory_file_system.h"
 #include "tests/import_bytes.h"
 
 namespace tg {
@@ -126,16 +126,19 @@ TEST(ScannerPass, SumsExactlyAsEveryPixelAddedOnItsOwn) {
         const random_scan scan = make_scan(random, width, length);
         const bool halve = random() % 2 == 0;
         SCOPED_TRACE(scan.description + (halve ? ", halved" : ""));
-        command_fixture run("");
-        run.io.disk.contents["scan.tif"] = scan.bytes;
-        const scanner file(run.ui, "scan.tif");
+        memory_file_system disk;
+        disk.contents["scan.tif"] = scan.bytes;
+        std::vector<std::string> lines;
+        const scanner file(disk, "scan.tif",
+                           [&lines](const std::string& line) { lines.push_back(line); });
+        ASSERT_EQ(lines, std::vector<std::string>{"Found the description - ready to draw."});
         ASSERT_EQ(file.image_width, width);
         const auto quick = random_target(random, width, length);
         auto reference = std::make_unique<tavrel>(*quick);
         SCOPED_TRACE("viewport at column " + std::to_string(quick->source_left) + ", line " +
                      std::to_string(quick->source_top) + ", scale " + std::to_string(quick->scale));
-        sum_scanner_pixels(file, *run.io.disk.open_read("scan.tif", file_mode::raw), *quick, halve);
-        reference_sum(file, *run.io.disk.open_read("scan.tif", file_mode::raw), *reference, halve);
+        sum_scanner_pixels(file, *disk.open_read("scan.tif", file_mode::raw), *quick, halve);
+        reference_sum(file, *disk.open_read("scan.tif", file_mode::raw), *reference, halve);
         ASSERT_TRUE(quick->dots == reference->dots);
     }
 }

@@ -21,6 +21,9 @@ constexpr uint8_t wpg_polygon = 8;
 constexpr uint8_t wpg_ellipse = 9;
 constexpr uint8_t wpg_start = 15;
 constexpr uint8_t wpg_end = 16;
+// Not drawn, and passed over without the skip message that other unread types get.
+constexpr uint8_t wpg_color_map = 14;
+constexpr uint8_t wpg_second_start = 25;
 
 // Coordinates are WPG drawing units: x to the right, y upwards.
 struct wpg_point {

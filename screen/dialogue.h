@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/message_sink.h"
 #include "image/image_slots.h"
 #include "platform/platform.h"
 #include "screen/winframe.h"
@@ -16,6 +17,10 @@ struct dialogue {
     slot_table& image_slots;
 
     void say(const std::string& line) { report_panel.write_line(line); }
+    // The Report Panel as a reader's message sink.
+    message_sink sink() {
+        return [this](const std::string& line) { say(line); };
+    }
 };
 
 }  // namespace tg

@@ -1,14 +1,12 @@
-// File trouble in plain words.
+// File trouble in plain words, on the Report Panel.
 #include "screen/file_messages.h"
 
-#include "base/format_text.h"
+#include "base/file_messages.h"
 
 namespace tg {
 
 void say_if_unreadable(dialogue& ui, const std::string& name) {
-    const file_error cause = ui.io.files().unreadable_cause(name);
-    if (cause == file_error::none) return;
-    ui.say(format_text("%s cannot be read: %s.", name.c_str(), file_error_words(cause)));
+    say_if_unreadable(ui.io.files(), name, ui.sink());
 }
 
 }  // namespace tg

@@ -97,7 +97,7 @@ TEST(ImportFixtures, EveryTiffGoesThroughTheReaderAndTheDrawing) {
         for (const std::string& keys : viewports) {
             SCOPED_TRACE(keys);
             fixture_run run(bytes, keys);
-            scanner file(run.ui, "fixture");
+            scanner file(run.io.files(), "fixture", run.ui.sink());
             ASSERT_EQ(run.io.report_lines.size(), 1u);
             report_scanner(run.ui, file);
             if (file.image_width != 0) draw_scanner(run.ui, file, run.setup);
@@ -121,7 +121,7 @@ TEST(ImportFixtures, EveryWpgGoesThroughTheReaderAndTheDrawing) {
         for (const std::string& keys : viewports) {
             SCOPED_TRACE(keys);
             fixture_run run(bytes, keys);
-            clipart file(run.ui, "fixture");
+            clipart file(run.io.files(), "fixture", run.ui.sink());
             report_clipart(run.ui, file);
             if (!file.records.empty()) draw_clipart(run.ui, file, run.setup);
             run.expect_only_a_changed();
@@ -134,7 +134,7 @@ TEST(ImportFixtures, EveryWpgGoesThroughTheReaderAndTheDrawing) {
 TEST(ImportFixtures, VersionOneClipArtGivesItsOutlines) {
     if (!fixtures_there()) GTEST_SKIP() << "no fixtures folder at " << TAVREL_FIXTURES;
     fixture_run run(file_bytes(fs::path(TAVREL_FIXTURES) / "wpg" / "exiftool-WPG.wpg"), "ay");
-    clipart file(run.ui, "fixture");
+    clipart file(run.io.files(), "fixture", run.ui.sink());
     ASSERT_EQ(file.records.size(), 10u);
     draw_clipart(run.ui, file, run.setup);
     EXPECT_EQ(run.io.report_lines,
