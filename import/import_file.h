@@ -9,7 +9,8 @@
 
 namespace tg {
 
-// Opens the file as raw bytes; when it cannot be opened, says "cannot open file" and gives null.
+// Opens the file as raw bytes. When it cannot be opened, says why when the file is there but
+// unreadable, then "cannot open file", and gives null.
 std::unique_ptr<input_file> open_import_file(file_system& files, const std::string& name,
                                              const message_sink& say);
 
