@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "tests/dot_picture.h"
+#include "tests/dot_pictures.h"
 
 namespace tg {
 namespace {

@@ -8,6 +8,7 @@
 #include "app/program.h"
 #include "draw/drawing_command.h"
 #include "tests/command_fixture.h"
+#include "tests/dot_pictures.h"
 #include "tests/program_session.h"
 #include "tests/session_keys.h"
 #include "tests/test_platform.h"
@@ -80,7 +81,7 @@ TEST(DrawingSession, ALineAsksEachNumberOnItsOwnAndDrawsItsDots) {
     EXPECT_EQ(prompt_at_key(io, 12), " Line style? (S solid, D dashed, O dotted):");
     EXPECT_EQ(menu_rows(io.screen_at_key(13))[0], "* Menu Level 1. Select from the following:");
     EXPECT_EQ(io.report_lines, (lines{"Drew 6 dots.", "Image operation complete."}));
-    EXPECT_EQ(dot_text(*state->image_slots[slot_a], 0, 0, 9, 5),
+    EXPECT_EQ(value_rows(*state->image_slots[slot_a], 0, 0, 9, 5),
               (lines{".........", "..11.....", "....11...", "......11.", "........."}));
 }
 
@@ -165,8 +166,19 @@ TEST(DrawingSession, OtherKeysAtTheStyleRingTheBellAndAskAgain) {
     EXPECT_EQ(io.bells, (std::vector<std::size_t>{14, 15}));
     EXPECT_EQ(prompt_at_key(io, 15), " Line style? (S solid, D dashed, O dotted):");
     EXPECT_EQ(io.report_lines, (lines{"Drew 8 dots.", "Image operation complete."}));
-    EXPECT_EQ(dot_text(*state->image_slots[slot_a], 0, 0, 11, 2),
+    EXPECT_EQ(value_rows(*state->image_slots[slot_a], 0, 0, 11, 2),
               (lines{"1111..1111.", "..........."}));
+}
+
+TEST(DrawingSession, EachDrawingIsOneChangeForUndoAndASkippedOneIsNone) {
+    test_platform io{draw_in_a + "1" + "1\r1\r10\r1\r" + "s" + draw_in_a + "2" + "1\r0\r" + "72" +
+                     "72" + leave_program};
+    const auto state = run_session(io);
+    EXPECT_EQ(io.report_lines,
+              (lines{"Drew 10 dots.", "Image operation complete.", "Skipping image operation.",
+                     "Undone: Draw a line between two dots, image A.",
+                     "No more changes can be undone.", "There is no change to undo."}));
+    EXPECT_EQ(max_dot(*state->image_slots[slot_a]), 0);
 }
 
 TEST(DrawingSession, OnlyTheDotsNewlyRaisedAreCounted) {
@@ -175,7 +187,7 @@ TEST(DrawingSession, OnlyTheDotsNewlyRaisedAreCounted) {
     const auto state = run_session(io);
     EXPECT_EQ(io.report_lines, (lines{"Drew 16 dots.", "Image operation complete.", "Drew 2 dots.",
                                       "Image operation complete."}));
-    EXPECT_EQ(dot_text(*state->image_slots[slot_a], 0, 0, 8, 6),
+    EXPECT_EQ(value_rows(*state->image_slots[slot_a], 0, 0, 8, 6),
               (lines{"11111...", "1...1...", "1.1.1.1.", "1...1...", "11111...", "........"}));
 }
 
@@ -191,7 +203,7 @@ TEST(DrawingSession, CirclesLeaveOutWhatFallsOutsideTheImage) {
     EXPECT_EQ(prompt_at_key(io, 8), " Radius across (1 to 180):");
     EXPECT_EQ(prompt_at_key(io, 10), " Radius down (1 to 180):");
     EXPECT_EQ(io.report_lines, (lines{"Drew 4 dots.", "Image operation complete."}));
-    EXPECT_EQ(dot_text(*state->image_slots[slot_b], 0, 0, 4, 4),
+    EXPECT_EQ(value_rows(*state->image_slots[slot_b], 0, 0, 4, 4),
               (lines{"..1.", "..1.", "11..", "...."}));
 }
 
@@ -206,8 +218,8 @@ TEST(DrawingSession, AFillOpenToTheEdgeIsToldAndStillFilled) {
     EXPECT_EQ(io.report_lines, (lines{"This area is open to the edge of the image.",
                                       "Drew 15376 dots.", "Image operation complete."}));
     const tavrel& image = *state->image_slots[slot_a];
-    EXPECT_EQ(dot_text(image, 0, 0, 3, 3), (lines{"...", ".11", ".11"}));
-    EXPECT_EQ(dot_text(image, 123, 123, 3, 3), (lines{"11.", "11.", "..."}));
+    EXPECT_EQ(value_rows(image, 0, 0, 3, 3), (lines{"...", ".11", ".11"}));
+    EXPECT_EQ(value_rows(image, 123, 123, 3, 3), (lines{"11.", "11.", "..."}));
 }
 
 TEST(DrawingSession, ARaisedStartingDotChangesNothing) {
@@ -217,7 +229,7 @@ TEST(DrawingSession, ARaisedStartingDotChangesNothing) {
     EXPECT_EQ(io.report_from("That dot is raised: it is not inside an area."),
               lines{"That dot is raised: it is not inside an area."});
     EXPECT_EQ(io.report_lines.size(), 3u);
-    EXPECT_EQ(dot_text(*state->image_slots[slot_a], 0, 0, 11, 2),
+    EXPECT_EQ(value_rows(*state->image_slots[slot_a], 0, 0, 11, 2),
               (lines{"1111111111.", "..........."}));
 }
 
@@ -228,7 +240,7 @@ TEST(DrawingSession, ATriangleOfThreeLinesIsEmbossed) {
     EXPECT_EQ(io.report_lines, (lines{"Drew 10 dots.", "Image operation complete.", "Drew 6 dots.",
                                       "Image operation complete.", "Drew 6 dots.",
                                       "Image operation complete.", "Printer output is complete."}));
-    EXPECT_EQ(dot_text(*state->image_slots[slot_a], 0, 0, 10, 7),
+    EXPECT_EQ(value_rows(*state->image_slots[slot_a], 0, 0, 10, 7),
               (lines{"1111111111", "1.......1.", ".1.....1..", ".1...11...", ".1..1.....",
                      "..11......", "..1......."}));
     EXPECT_EQ(io.printed, "$cc%f\r\n^-ia \r\n a   \r\n\x0c");
@@ -247,7 +259,7 @@ TEST(DrawingSession, ADiagramOfLinesAnArrowAndTwoTexturedAreas) {
                      "Image operation complete.", "Drew 6 dots.", "Image operation complete.",
                      "Drew 21 dots.", "Image operation complete.", "Drew 13 dots.",
                      "Image operation complete."}));
-    EXPECT_EQ(dot_text(*state->image_slots[slot_a], 0, 0, 31, 13),
+    EXPECT_EQ(value_rows(*state->image_slots[slot_a], 0, 0, 31, 13),
               (lines{
                   "11111111111111111111...........",
                   "1........1.........1...........",
