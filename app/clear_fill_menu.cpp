@@ -7,20 +7,22 @@
 namespace tg {
 namespace {
 
-template <uint8_t key>
+template <clear_fill_operation operation>
 void clear_fill(program& state) {
     dialogue ui = state.ui();
-    clear_fill_command(ui, key);
+    clear_fill_command(ui, operation);
 }
 
+using enum clear_fill_operation;
+
 constexpr std::array<menu_item, 7> clear_fill_items{{
-    {"1", " 1. Initialize a Tavrel Image.", clear_fill<'1'>, false},
-    {"2", " 2. Clear vertical columns of an image.", clear_fill<'2'>, false},
-    {"3", " 3. Clear horizontal rows of an image.", clear_fill<'3'>, false},
-    {"4", " 4. Clear a rectangular part of an image.", clear_fill<'4'>, false},
-    {"5", " 5. Fill vertical columns of an image.", clear_fill<'5'>, false},
-    {"6", " 6. Fill horizontal rows of an image.", clear_fill<'6'>, false},
-    {"7", " 7. Fill a rectangular part of an image.", clear_fill<'7'>, false},
+    {"1", " 1. Initialize a Tavrel Image.", clear_fill<initialize>, false},
+    {"2", " 2. Clear vertical columns of an image.", clear_fill<clear_columns>, false},
+    {"3", " 3. Clear horizontal rows of an image.", clear_fill<clear_rows>, false},
+    {"4", " 4. Clear a rectangular part of an image.", clear_fill<clear_rectangle>, false},
+    {"5", " 5. Fill vertical columns of an image.", clear_fill<fill_columns>, false},
+    {"6", " 6. Fill horizontal rows of an image.", clear_fill<fill_rows>, false},
+    {"7", " 7. Fill a rectangular part of an image.", clear_fill<fill_rectangle>, false},
 }};
 
 }  // namespace

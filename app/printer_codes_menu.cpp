@@ -7,18 +7,20 @@
 namespace tg {
 namespace {
 
-template <int key>
+template <printer_code which>
 void send_code(program& state) {
     dialogue ui = state.ui();
-    send_control_code(ui, *state.setup, key);
+    send_control_code(ui, *state.setup, which);
 }
 
+using enum printer_code;
+
 constexpr std::array<menu_item, 5> printer_codes_items{{
-    {"1", " 1. FormFeed.", send_code<1>, true},
-    {"2", " 2. Set graphics mode.", send_code<2>, true},
-    {"3", " 3. Set text mode.", send_code<3>, true},
-    {"4", " 4. Set double side mode.", send_code<4>, true},
-    {"5", " 5. Set single side mode.", send_code<5>, true},
+    {"1", " 1. FormFeed.", send_code<form_feed>, true},
+    {"2", " 2. Set graphics mode.", send_code<graphics>, true},
+    {"3", " 3. Set text mode.", send_code<text>, true},
+    {"4", " 4. Set double side mode.", send_code<double_side>, true},
+    {"5", " 5. Set single side mode.", send_code<single_side>, true},
 }};
 
 }  // namespace

@@ -10,29 +10,26 @@
 namespace tg {
 namespace {
 
-constexpr int form_feed_key = 1;
-constexpr int single_side_key = 5;
-
-std::optional<std::string> code_for_key(const printer& setup, int key) {
-    switch (key) {
-        case form_feed_key:
+std::optional<std::string> code_of(const printer& setup, printer_code which) {
+    switch (which) {
+        case printer_code::form_feed:
             return setup.form_feed_code;
-        case 2:
+        case printer_code::graphics:
             return setup.graphics_code;
-        case 3:
+        case printer_code::text:
             return setup.text_code;
-        case 4:
+        case printer_code::double_side:
             return setup.double_side_code;
-        default:
-            return setup.single_side_code;
+        case printer_code::single_side:
+            break;
     }
+    return setup.single_side_code;
 }
 
 }  // namespace
 
-void send_control_code(dialogue& ui, const printer& setup, int key) {
-    if (key < form_feed_key || key > single_side_key) return;
-    const std::optional<std::string> code = code_for_key(setup, key);
+void send_control_code(dialogue& ui, const printer& setup, printer_code which) {
+    const std::optional<std::string> code = code_of(setup, which);
     if (!code || code->empty()) {
         ui.say("Control code is not defined.");
         return;

@@ -6,9 +6,11 @@
 
 namespace tg {
 
-// Sends the code the key selects: 1 form feed, 2 graphics, 3 text, 4 double side, 5 single
-// side; any other key does nothing. A code that is none or empty is "not defined".
-void send_control_code(dialogue& ui, const printer& setup, int key);
+// The control codes of the setup that can be sent on their own.
+enum class printer_code { form_feed, graphics, text, double_side, single_side };
+
+// Sends the setup's code; a code that is none or empty is "not defined".
+void send_control_code(dialogue& ui, const printer& setup, printer_code which);
 
 // The device named by platform::printer_name() could not be opened, or lost bytes.
 void say_printer_not_opened(dialogue& ui);

@@ -18,21 +18,21 @@ namespace {
 constexpr uint16_t page_step = 6;
 
 struct code_item {
+    setup_item item;
     std::optional<std::string> printer::*field;
     const char* shown;
     const char* undefined;
     const char* prompt;
 };
 
-// Items 3 to 6, in that order.
 constexpr std::array<code_item, 4> code_items{{
-    {&printer::graphics_code, "Control code for graphics: %s",
+    {setup_item::graphics_code, &printer::graphics_code, "Control code for graphics: %s",
      "The control code for graphics is not defined.", "Graphics control code: "},
-    {&printer::text_code, "Control code for text: %s", "The control code for text is not defined.",
-     "Text control code: "},
-    {&printer::double_side_code, "Control code for double side: %s",
+    {setup_item::text_code, &printer::text_code, "Control code for text: %s",
+     "The control code for text is not defined.", "Text control code: "},
+    {setup_item::double_side_code, &printer::double_side_code, "Control code for double side: %s",
      "The control code for double side is not defined.", "Double side control code: "},
-    {&printer::single_side_code, "Control code for single side: %s",
+    {setup_item::single_side_code, &printer::single_side_code, "Control code for single side: %s",
      "The control code for single side is not defined.", "Single side control code: "},
 }};
 
@@ -130,15 +130,17 @@ void edit_code(dialogue& ui, printer& setup, const code_item& item) {
 
 }  // namespace
 
-void edit_setup_item(dialogue& ui, printer& setup, int item) {
-    constexpr int first_code_item = 3;
-    if (item == 1) {
+void edit_setup_item(dialogue& ui, printer& setup, setup_item item) {
+    if (item == setup_item::printer_name) {
         edit_name(ui, setup);
-    } else if (item == 2) {
+        return;
+    }
+    if (item == setup_item::page_size) {
         edit_page_size(ui, setup);
-    } else if (item >= first_code_item &&
-               item < first_code_item + static_cast<int>(code_items.size())) {
-        edit_code(ui, setup, code_items[static_cast<std::size_t>(item - first_code_item)]);
+        return;
+    }
+    for (const code_item& entry : code_items) {
+        if (entry.item == item) edit_code(ui, setup, entry);
     }
 }
 

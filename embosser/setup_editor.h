@@ -6,8 +6,17 @@
 
 namespace tg {
 
-// Item 1 the printer name, 2 the page size, 3 to 6 the graphics, text, double side and single
-// side codes. Returns when the user keeps the value or leaves with Q or ESCAPE.
-void edit_setup_item(dialogue& ui, printer& setup, int item);
+// What the Options menu edits.
+enum class setup_item {
+    printer_name,
+    page_size,
+    graphics_code,
+    text_code,
+    double_side_code,
+    single_side_code
+};
+
+// Returns when the user keeps the value or leaves with Q or ESCAPE.
+void edit_setup_item(dialogue& ui, printer& setup, setup_item item);
 
 }  // namespace tg

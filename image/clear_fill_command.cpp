@@ -12,20 +12,20 @@
 namespace tg {
 namespace {
 
-struct area_key {
-    uint8_t key;
+struct area_operation {
+    clear_fill_operation operation;
     bool columns;
     bool rows;
     int16_t value;
 };
 
-constexpr std::array<area_key, 6> area_keys{{
-    {'2', true, false, 0},
-    {'3', false, true, 0},
-    {'4', true, true, 0},
-    {'5', true, false, 1},
-    {'6', false, true, 1},
-    {'7', true, true, 1},
+constexpr std::array<area_operation, 6> area_operations{{
+    {clear_fill_operation::clear_columns, true, false, 0},
+    {clear_fill_operation::clear_rows, false, true, 0},
+    {clear_fill_operation::clear_rectangle, true, true, 0},
+    {clear_fill_operation::fill_columns, true, false, 1},
+    {clear_fill_operation::fill_rows, false, true, 1},
+    {clear_fill_operation::fill_rectangle, true, true, 1},
 }};
 
 // Asks a 1-based, inclusive band within 1 to limit and stores it 0-based; false as soon as
@@ -45,10 +45,10 @@ bool ask_band(dialogue& ui, const char* word, int limit, int& first, int& last) 
 
 }  // namespace
 
-void clear_area(dialogue& ui, uint8_t key, tavrel& image) {
-    const area_key* chosen = nullptr;
-    for (const area_key& entry : area_keys) {
-        if (entry.key == key) chosen = &entry;
+void clear_area(dialogue& ui, clear_fill_operation operation, tavrel& image) {
+    const area_operation* chosen = nullptr;
+    for (const area_operation& entry : area_operations) {
+        if (entry.operation == operation) chosen = &entry;
     }
     if (chosen == nullptr) return;
     const int w = image.width;
@@ -64,9 +64,9 @@ void clear_area(dialogue& ui, uint8_t key, tavrel& image) {
     ui.say(image_operation_complete);
 }
 
-void clear_fill_command(dialogue& ui, uint8_t key) {
+void clear_fill_command(dialogue& ui, clear_fill_operation operation) {
     tavrel* image = ask_image(ui);
-    if (key == '1') {
+    if (operation == clear_fill_operation::initialize) {
         if (image == nullptr) {
             ui.say(skipping_image_operation);
             return;
@@ -79,7 +79,7 @@ void clear_fill_command(dialogue& ui, uint8_t key) {
         ui.say(skipping_image_operation_capital_i);
         return;
     }
-    clear_area(ui, key, *image);
+    clear_area(ui, operation, *image);
 }
 
 }  // namespace tg

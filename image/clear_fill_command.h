@@ -2,17 +2,27 @@
 // rows or both and clear or fill it.
 #pragma once
 
-#include <cstdint>
-
 #include "image/tavrel.h"
 #include "screen/dialogue.h"
 
 namespace tg {
 
-// Key "1" initializes; keys "2" to "7" clear or fill. Asks which image first.
-void clear_fill_command(dialogue& ui, uint8_t key);
-// Keys "2" to "7": asks the columns and rows that the key needs (1-based, inclusive), then
-// sets the dots and reports.
-void clear_area(dialogue& ui, uint8_t key, tavrel& image);
+// What Clear or Fill does: initialize the whole grid, or clear (0) or fill (1) a band of columns,
+// of rows or both.
+enum class clear_fill_operation {
+    initialize,
+    clear_columns,
+    clear_rows,
+    clear_rectangle,
+    fill_columns,
+    fill_rows,
+    fill_rectangle,
+};
+
+// Asks which image first.
+void clear_fill_command(dialogue& ui, clear_fill_operation operation);
+// Every operation but initialize: asks the columns and rows that it needs (1-based, inclusive),
+// then sets the dots and reports.
+void clear_area(dialogue& ui, clear_fill_operation operation, tavrel& image);
 
 }  // namespace tg

@@ -21,22 +21,24 @@ long grid_sum(const tavrel& image) {
 TEST(ClearFill, FilledDotsAreExactlyTheBand) {
     struct case_ {
         const char* title;
-        uint8_t key;
+        clear_fill_operation operation;
         std::string keys;
         // 0-based, inclusive.
         int first_column, last_column, first_row, last_row;
     };
     const std::vector<case_> cases{
-        {"columns 1 to 1", '5', "a1\r1\r", 0, 0, 0, 125},
-        {"rows 126 to 126", '6', "a126\r126\r", 0, 125, 125, 125},
-        {"rectangle", '7', "a3\r5\r10\r11\r", 2, 4, 9, 10},
-        {"signs, blanks and trailing letters", '5', "a +3x\r 4\r", 2, 3, 0, 125},
-        {"low 16 bits of the number", '5', "a65537\r1\r", 0, 0, 0, 125},
+        {"columns 1 to 1", clear_fill_operation::fill_columns, "a1\r1\r", 0, 0, 0, 125},
+        {"rows 126 to 126", clear_fill_operation::fill_rows, "a126\r126\r", 0, 125, 125, 125},
+        {"rectangle", clear_fill_operation::fill_rectangle, "a3\r5\r10\r11\r", 2, 4, 9, 10},
+        {"signs, blanks and trailing letters", clear_fill_operation::fill_columns, "a +3x\r 4\r", 2,
+         3, 0, 125},
+        {"low 16 bits of the number", clear_fill_operation::fill_columns, "a65537\r1\r", 0, 0, 0,
+         125},
     };
     for (const case_& c : cases) {
         SCOPED_TRACE(c.title);
         command_fixture run{c.keys};
-        clear_fill_command(run.ui, c.key);
+        clear_fill_command(run.ui, c.operation);
         EXPECT_EQ(run.io.report_lines, std::vector<std::string>{"Image operation complete."});
         const tavrel& image = run.image_a();
         EXPECT_EQ(grid_sum(image),
@@ -52,7 +54,7 @@ TEST(ClearFill, FilledDotsAreExactlyTheBand) {
 
 TEST(ClearFill, QuestionsComeColumnsFirstWithTheirRanges) {
     command_fixture run{"a2\r5\r7\r8\r"};
-    clear_fill_command(run.ui, '4');
+    clear_fill_command(run.ui, clear_fill_operation::clear_rectangle);
     EXPECT_EQ(run.prompt_at_key(0), " Which image? (A/B/C):");
     EXPECT_EQ(run.prompt_at_key(1), " Enter first column (1 to 126):");
     EXPECT_EQ(run.prompt_at_key(3), " Enter last column (2 to 126):");
@@ -63,26 +65,34 @@ TEST(ClearFill, QuestionsComeColumnsFirstWithTheirRanges) {
 TEST(ClearFill, BadAnswersSkipWithoutFurtherQuestions) {
     struct case_ {
         const char* title;
-        uint8_t key;
+        clear_fill_operation operation;
         std::string keys;
         const char* message;
     };
     const std::vector<case_> cases{
-        {"no image, initialize", '1', "d", "Skipping image operation."},
-        {"no image, clear or fill", '2', "\x1b", "Skipping Image operation."},
-        {"last column before the first", '2', "a10\r9\r", "Skipping image operation."},
-        {"first column past the width", '2', "a127\r", "Skipping image operation."},
-        {"last column past the width", '5', "a1\r127\r", "Skipping image operation."},
-        {"first column 0 skips before any row", '7', "a0\r", "Skipping image operation."},
-        {"bad first row after good columns", '7', "a1\r2\r-1\r", "Skipping image operation."},
-        {"escape and enter read as 0", '3', "a\x1b\r", "Skipping image operation."},
-        {"empty answer", '6', "a\r", "Skipping image operation."},
+        {"no image, initialize", clear_fill_operation::initialize, "d",
+         "Skipping image operation."},
+        {"no image, clear or fill", clear_fill_operation::clear_columns, "\x1b",
+         "Skipping Image operation."},
+        {"last column before the first", clear_fill_operation::clear_columns, "a10\r9\r",
+         "Skipping image operation."},
+        {"first column past the width", clear_fill_operation::clear_columns, "a127\r",
+         "Skipping image operation."},
+        {"last column past the width", clear_fill_operation::fill_columns, "a1\r127\r",
+         "Skipping image operation."},
+        {"first column 0 skips before any row", clear_fill_operation::fill_rectangle, "a0\r",
+         "Skipping image operation."},
+        {"bad first row after good columns", clear_fill_operation::fill_rectangle, "a1\r2\r-1\r",
+         "Skipping image operation."},
+        {"escape and enter read as 0", clear_fill_operation::clear_rows, "a\x1b\r",
+         "Skipping image operation."},
+        {"empty answer", clear_fill_operation::fill_rows, "a\r", "Skipping image operation."},
     };
     for (const case_& c : cases) {
         SCOPED_TRACE(c.title);
         command_fixture run{c.keys};
         set_dot(run.image_a(), 9, 9, 5);
-        clear_fill_command(run.ui, c.key);
+        clear_fill_command(run.ui, c.operation);
         EXPECT_EQ(run.io.report_lines, std::vector<std::string>{c.message});
         EXPECT_EQ(run.io.keys_read(), c.keys.size());
         EXPECT_EQ(grid_sum(run.image_a()), 5);
@@ -96,13 +106,13 @@ TEST(ClearFill, FillWritesOverGrayAndClearLeavesTheRest) {
     tavrel& image = run.records[slot_b];
     for (int x = 0; x < 4; ++x) set_dot(image, static_cast<int16_t>(x), 0, 200);
     set_dot(image, 0, 2, 200);
-    clear_fill_command(run.ui, '7');
+    clear_fill_command(run.ui, clear_fill_operation::fill_rectangle);
     EXPECT_EQ(get_dot(image, 0, 0), 200);
     EXPECT_EQ(get_dot(image, 1, 0), 1);
     EXPECT_EQ(get_dot(image, 2, 0), 1);
     EXPECT_EQ(get_dot(image, 3, 0), 200);
     // Clearing rows 3 to 4 takes the gray dot of row 3 and nothing else.
-    clear_fill_command(run.ui, '3');
+    clear_fill_command(run.ui, clear_fill_operation::clear_rows);
     EXPECT_EQ(get_dot(image, 0, 2), 0);
     EXPECT_EQ(grid_sum(image), 402);
 }
@@ -112,7 +122,7 @@ TEST(ClearFill, InitializeClearsTheWholeGridAndKeepsTheSize) {
     tavrel& image = run.records[slot_c];
     set_dot(image, 3, 3, 9);
     image.dots[179 * max_side + 179] = 4;
-    clear_fill_command(run.ui, '1');
+    clear_fill_command(run.ui, clear_fill_operation::initialize);
     EXPECT_EQ(run.io.report_lines, std::vector<std::string>{"Image operation complete."});
     EXPECT_EQ(grid_sum(image), 0);
     EXPECT_EQ(image.width, 126);
