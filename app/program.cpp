@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/menu.h"
+#include "draw/braille_translator.h"
 #include "platform/platform.h"
 #include "screen/prompt_line.h"
 
@@ -114,6 +115,8 @@ void shut_down_program(program& state) {
     state.setup.reset();
     state.report_panel.reset();
     state.menu_panel.reset();
+    // The translator keeps the tables of the braille labels loaded until now.
+    release_braille_tables();
     screen_model& screen = state.io.screen();
     screen.set_window(1, 1, screen_columns, screen_rows);
     screen.clear_window();
