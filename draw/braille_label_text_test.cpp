@@ -44,12 +44,15 @@ TEST(TranslateLabel, CellsOfTheTable) {
 }
 
 TEST(TranslateLabel, TablesThatCannotBeLoaded) {
+    // The translator's complaints would land on the terminal, which belongs to the screen.
+    testing::internal::CaptureStderr();
     for (const char* table : {"nosuch.ctb", "", "en-ueb-g1.ctb,nosuch.ctb", "/etc/passwd"}) {
         SCOPED_TRACE(table);
         EXPECT_FALSE(braille_table_loads(table));
         EXPECT_FALSE(translate_label(table, U"cat").has_value());
         EXPECT_FALSE(text_from_braille(table, cells{0x09}).has_value());
     }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_TRUE(braille_table_loads("en-ueb-g1.ctb"));
     EXPECT_TRUE(braille_table_loads("en-GB-g2.ctb"));
 }
