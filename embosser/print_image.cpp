@@ -23,11 +23,8 @@ void print_image(dialogue& ui, tavrel& image, const printer& setup) {
         if (key == key_enter) break;
     }
     // One opening for the whole job, form feed included: a print queue gets it as one job.
-    auto out = ui.io.open_printer();
-    if (!out) {
-        say_printer_not_opened(ui);
-        return;
-    }
+    auto out = open_print_job(ui);
+    if (!out) return;
     bool written = true;
     braille_cell_lines(image, [&](const std::string& line) {
         // After a failure the remaining lines are dropped.
@@ -36,11 +33,7 @@ void print_image(dialogue& ui, tavrel& image, const printer& setup) {
         written = out->write(line + "\n") && out->flush();
     });
     if (written) written = out->write(control_code_bytes(setup.form_feed_code));
-    if (!out->close() || !written) {
-        say_printer_not_written(ui);
-        return;
-    }
-    ui.say("Printer output is complete.");
+    if (finish_print_job(ui, *out, written)) ui.say("Printer output is complete.");
 }
 
 }  // namespace tg

@@ -38,13 +38,30 @@ void send_control_code(dialogue& ui, const printer& setup, printer_code which) {
     // A code such as "^1" sends nothing: the device is not troubled for it (a print queue
     // would get an empty job).
     if (bytes.empty()) return;
-    auto out = ui.io.open_printer();
-    if (!out) {
-        say_printer_not_opened(ui);
-        return;
-    }
+    auto out = open_print_job(ui);
+    if (!out) return;
     const bool written = out->write(bytes);
-    if (!out->close() || !written) say_printer_not_written(ui);
+    finish_print_job(ui, *out, written);
+}
+
+std::unique_ptr<printer_job> open_print_job(dialogue& ui) {
+    auto job = ui.io.open_printer_job(
+        [&ui] { ui.say("The printer is not taking the job; ESCAPE cancels it."); });
+    if (!job) say_printer_not_opened(ui);
+    return job;
+}
+
+bool finish_print_job(dialogue& ui, printer_job& job, bool written) {
+    const bool closed = job.close();
+    if (job.cancelled()) {
+        ui.say("Printer output was cancelled.");
+        return false;
+    }
+    if (!closed || !written) {
+        say_printer_not_written(ui);
+        return false;
+    }
+    return true;
 }
 
 void say_printer_not_opened(dialogue& ui) {

@@ -39,6 +39,78 @@ private:
 
 }  // namespace
 
+// A job on the captured printer. While the printer is not ready, each flush or close waits a
+// step at a time, taking one script key a step: ESCAPE cancels the job, and any other key but
+// key_second_passes is kept for later.
+class memory_job : public printer_job {
+public:
+    memory_job(memory_platform& io, printer_notice not_taking)
+        : io(io),
+          opened_ms(io.clock_ms),
+          stall(io.clock_ms, std::move(not_taking)),
+          ready(io.printer_wait_seconds == 0) {}
+    bool put(uint8_t byte) override {
+        if (!usable()) return false;
+        if (byte == '\n' && !put_byte('\r')) return false;
+        return put_byte(byte);
+    }
+    bool flush() override {
+        wait_until_ready();
+        if (usable() && ready) io.printer_flushes.push_back(io.printed.size());
+        return usable();
+    }
+    bool close() override {
+        if (closed) return usable();
+        closed = true;
+        wait_until_ready();
+        return usable();
+    }
+    bool cancelled() const override { return cancelled_job; }
+
+private:
+    bool usable() const { return !failed && !cancelled_job; }
+    bool put_byte(uint8_t byte) {
+        std::string& bytes = ready ? io.printed : held;
+        const std::size_t taken = io.printed.size() + held.size();
+        if (io.printer_limit >= 0 && static_cast<long>(taken) >= io.printer_limit) {
+            failed = true;
+            return false;
+        }
+        bytes.push_back(static_cast<char>(byte));
+        return true;
+    }
+    void wait_until_ready() {
+        while (usable() && !ready) {
+            if (io.printer_wait_seconds >= 0 &&
+                io.clock_ms - opened_ms >= io.printer_wait_seconds * 1000L) {
+                ready = true;
+                io.printed += held;
+                held.clear();
+                return;
+            }
+            const int key = io.next_script_key();
+            if (key == key_second_passes) {
+                io.clock_ms += 1000;
+            } else if (key == key_escape) {
+                cancelled_job = true;
+                held.clear();
+            } else {
+                io.typed_ahead.push_back(key);
+            }
+            stall.look(io.clock_ms);
+        }
+    }
+
+    memory_platform& io;
+    long long opened_ms;
+    stall_watch stall;
+    bool ready;
+    std::string held;
+    bool failed = false;
+    bool cancelled_job = false;
+    bool closed = false;
+};
+
 std::vector<int> keys_of(const std::string& text) {
     std::vector<int> keys;
     for (char c : text) keys.push_back(static_cast<uint8_t>(c));
@@ -48,6 +120,19 @@ std::vector<int> keys_of(const std::string& text) {
 memory_platform::memory_platform(std::vector<int> keys) : script(std::move(keys)) {}
 
 int memory_platform::read_key() {
+    if (!typed_ahead.empty()) {
+        const int key = typed_ahead.front();
+        typed_ahead.pop_front();
+        return key;
+    }
+    for (;;) {
+        const int key = next_script_key();
+        if (key != key_second_passes) return key;
+        clock_ms += 1000;
+    }
+}
+
+int memory_platform::next_script_key() {
     key_read();
     if (next_key < script.size()) return script[next_key++];
     ++next_key;
@@ -68,6 +153,12 @@ void memory_platform::line_written(const std::string& panel_title, const std::st
     } else {
         menu_lines.push_back(text);
     }
+}
+
+std::unique_ptr<printer_job> memory_platform::open_printer_job(printer_notice not_taking) {
+    ++printer_opens;
+    if (printer_fails) return nullptr;
+    return std::make_unique<memory_job>(*this, std::move(not_taking));
 }
 
 std::unique_ptr<output_file> memory_platform::open_printer() {

@@ -2,6 +2,7 @@
 // printer's bytes kept for whoever runs it (the tests and the fuzz targets).
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,10 @@
 #include "platform/platform.h"
 
 namespace tg {
+
+// In a key script: no key for one second (the clock moves on). A print job that waits for its
+// printer takes one script key for each step of its wait.
+constexpr int key_second_passes = -2;
 
 class memory_platform : public platform {
 public:
@@ -22,6 +27,10 @@ public:
     bool printer_fails = false;
     // When set, the printer takes this many bytes, then every write fails.
     long printer_limit = -1;
+    // How long the printer makes each job wait before it takes its first byte (-1: for ever).
+    long printer_wait_seconds = 0;
+    // The clock, in milliseconds; it moves only as script keys say a second passes.
+    long long clock_ms = 0;
 
     // What the runner reads back.
     std::string printed;
@@ -41,6 +50,7 @@ public:
     void bell() override { bells.push_back(next_key); }
     file_system& files() override { return disk; }
     std::unique_ptr<output_file> open_printer() override;
+    std::unique_ptr<printer_job> open_printer_job(printer_notice not_taking) override;
     std::string printer_name() override { return "test printer"; }
     std::string program_path() override { return path; }
     int system_major_version() override { return version; }
@@ -56,8 +66,14 @@ protected:
     screen_model model;
 
 private:
+    friend class memory_job;
+    // The next key of the script as it stands, key_second_passes included.
+    int next_script_key();
+
     std::vector<int> script;
     std::size_t next_key = 0;
+    // Keys typed while a print job waited, given before the script goes on.
+    std::deque<int> typed_ahead;
 };
 
 // One key per character.

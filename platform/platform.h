@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/file_system.h"
+#include "platform/printer_job.h"
 #include "platform/screen_model.h"
 
 namespace tg {
@@ -45,6 +46,10 @@ public:
     // The printer device, opened for one command or one print job, in text mode (every line
     // feed reaches the device as CR LF). Null when it cannot be opened.
     virtual std::unique_ptr<output_file> open_printer() = 0;
+    // The same, watched while it waits for the printer: ESCAPE cancels it, and the notice is
+    // given once when it has not finished after 30 s. A platform without a keyboard gives the
+    // plain device, which cannot be cancelled.
+    virtual std::unique_ptr<printer_job> open_printer_job(printer_notice not_taking);
     // How the printer device is named to the user, for messages.
     virtual std::string printer_name() = 0;
 

@@ -1,26 +1,65 @@
 // Opening the printer device named by the setting: a file or device appended to, or a command
-// run by the shell that takes the bytes on its standard input.
+// run by the shell that takes the bytes on its standard input. The bytes are written without
+// blocking, so that the keyboard is read while the printer does not take them.
 #include "platform/printer_device.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <chrono>
+#include <csignal>
 #include <memory>
 #include <string>
 #include <utility>
-
-#include "platform/host_file_system.h"
-#include "platform/text_streams.h"
 
 extern char** environ;
 
 namespace tg {
 namespace {
+
+// A cancelled command has this long to end on SIGTERM before it is killed.
+constexpr long long command_grace_ms = 2'000;
+// How often a wait looks at the clock and the command while nothing else happens.
+constexpr int wait_step_ms = 10;
+// Bytes gathered before they are written out.
+constexpr std::size_t chunk_size = 4096;
+
+// The process group of the running printer command, or 0; read by the signal handler.
+volatile std::sig_atomic_t running_command = 0;
+
+long long now_ms() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void pause_ms(long ms) {
+    timespec pause{ms / 1000, (ms % 1000) * 1'000'000};
+    ::nanosleep(&pause, nullptr);
+}
+
+// Ends the command's whole process group (a shell and whatever it started): SIGTERM, then
+// SIGKILL when it has not ended within the grace time. Uses only async-signal-safe calls.
+void end_command(pid_t child) {
+    ::kill(-child, SIGTERM);
+    for (long long waited = 0; waited < command_grace_ms; waited += 20) {
+        if (::waitpid(child, nullptr, WNOHANG) == child) {
+            ::kill(-child, SIGKILL);
+            return;
+        }
+        pause_ms(20);
+    }
+    ::kill(-child, SIGKILL);
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
 
 // A command that ended before it read everything makes later writes fail; without this the
 // signal for a broken pipe would end the whole program instead.
@@ -40,35 +79,124 @@ private:
     struct sigaction previous {};
 };
 
-// The bytes go to the command's standard input; the job has succeeded only when the command
-// ends with status 0 after reading them.
-class command_output : public output_file {
+// One job on a descriptor opened without blocking, and the command behind it when there is
+// one (child 0 for a file or device). Every wait also watches the keyboard and the clock.
+class device_job : public printer_job {
 public:
-    command_output(std::unique_ptr<output_file> raw, pid_t child)
-        : raw(std::move(raw)), child(child) {}
-    ~command_output() override { close(); }
-    bool put(uint8_t byte) override { return raw->put(byte); }
-    bool flush() override { return raw->flush(); }
+    device_job(int descriptor, pid_t child, job_watch* watch, printer_notice not_taking)
+        : descriptor(descriptor),
+          child(child),
+          watch(watch),
+          stall(now_ms(), std::move(not_taking)) {
+        if (child != 0) running_command = child;
+    }
+    ~device_job() override { close(); }
+    device_job(const device_job&) = delete;
+    device_job& operator=(const device_job&) = delete;
+
+    bool put(uint8_t byte) override {
+        if (!usable()) return false;
+        if (byte == '\n') pending.push_back('\r');
+        pending.push_back(static_cast<char>(byte));
+        if (pending.size() >= chunk_size) drain();
+        return usable();
+    }
+    bool flush() override {
+        drain();
+        return usable();
+    }
     bool close() override {
-        if (finished) return succeeded;
-        finished = true;
-        // Closing the pipe gives the command its end of input.
-        const bool written = raw->close();
-        int status = 0;
-        pid_t ended = 0;
-        do {
-            ended = ::waitpid(child, &status, 0);
-        } while (ended < 0 && errno == EINTR);
-        succeeded = written && ended == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (closed) return succeeded;
+        drain();
+        closed = true;
+        if (descriptor >= 0) {
+            if (::close(descriptor) != 0 && errno != EINTR) failed = true;
+            descriptor = -1;
+        }
+        if (child != 0) {
+            // The end of its input: the command finishes its job and ends.
+            int status = 0;
+            const bool ended = !cancelled_job && wait_for_command(status);
+            if (ended && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) failed = true;
+        }
+        succeeded = usable();
         return succeeded;
     }
+    bool cancelled() const override { return cancelled_job; }
 
 private:
+    bool usable() const { return !failed && !cancelled_job; }
+
+    void drain() {
+        std::size_t sent = 0;
+        while (usable() && sent < pending.size()) {
+            const ssize_t wrote = ::write(descriptor, pending.data() + sent, pending.size() - sent);
+            if (wrote > 0) {
+                sent += static_cast<std::size_t>(wrote);
+            } else if (wrote < 0 && (errno == EAGAIN || errno == EINTR)) {
+                wait_for(POLLOUT);
+            } else {
+                failed = true;
+            }
+        }
+        pending.clear();
+    }
+
+    // Waits until the descriptor is ready for events (or none: only the keyboard and the
+    // clock), a key arrives or a step has passed.
+    void wait_for(short events) {
+        pollfd watched[2] = {{descriptor, events, 0}, {-1, POLLIN, 0}};
+        if (watch) watched[1].fd = watch->key_descriptor();
+        const long long due = stall.due_in(now_ms());
+        const int timeout = static_cast<int>(std::min<long long>(wait_step_ms, due));
+        const int ready = ::poll(watched, 2, timeout);
+        if (ready > 0 && watched[1].revents != 0 && watch && watch->escape_taken()) cancel();
+        stall.look(now_ms());
+    }
+
+    bool wait_for_command(int& status) {
+        for (;;) {
+            const pid_t ended = ::waitpid(child, &status, WNOHANG);
+            if (ended == child) {
+                running_command = 0;
+                child = 0;
+                return true;
+            }
+            if (ended < 0 && errno != EINTR) {
+                running_command = 0;
+                child = 0;
+                failed = true;
+                return false;
+            }
+            wait_for(0);
+            if (cancelled_job) return false;
+        }
+    }
+
+    void cancel() {
+        cancelled_job = true;
+        pending.clear();
+        if (descriptor >= 0) {
+            ::close(descriptor);
+            descriptor = -1;
+        }
+        if (child != 0) {
+            end_command(child);
+            running_command = 0;
+            child = 0;
+        }
+    }
+
     // Declared first: ignored before the first write, restored after the command has ended.
     sigpipe_ignored guard;
-    std::unique_ptr<output_file> raw;
+    int descriptor;
     pid_t child;
-    bool finished = false;
+    job_watch* watch;
+    stall_watch stall;
+    std::string pending;
+    bool failed = false;
+    bool cancelled_job = false;
+    bool closed = false;
     bool succeeded = false;
 };
 
@@ -76,9 +204,11 @@ bool is_blank(const std::string& text) {
     return text.find_first_not_of(" \t") == std::string::npos;
 }
 
-// Runs the command with "sh -c". Its standard output and error go to /dev/null, since the
-// screen belongs to the program; its exit status tells whether the job went through.
-std::unique_ptr<output_file> open_command(const std::string& command) {
+// Runs the command with "sh -c" in a process group of its own, so that a cancel ends whatever
+// it started. Its standard output and error go to /dev/null, since the screen belongs to the
+// program; its exit status tells whether the job went through.
+std::unique_ptr<printer_job> open_command(const std::string& command, job_watch* watch,
+                                          printer_notice not_taking) {
     if (is_blank(command)) return nullptr;
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) return nullptr;
@@ -95,7 +225,8 @@ std::unique_ptr<output_file> open_command(const std::string& command) {
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGPIPE);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
 
     std::string shell = "sh";
     std::string option = "-c";
@@ -106,36 +237,22 @@ std::unique_ptr<output_file> open_command(const std::string& command) {
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     ::close(ends[0]);
-    if (failed != 0) {
+    if (failed != 0 || ::fcntl(ends[1], F_SETFL, O_NONBLOCK) != 0) {
         ::close(ends[1]);
+        if (failed == 0) end_command(child);
         return nullptr;
     }
-    std::FILE* stream = ::fdopen(ends[1], "wb");
-    if (!stream) {
-        ::close(ends[1]);
-        ::waitpid(child, nullptr, 0);
-        return nullptr;
-    }
-    return std::make_unique<command_output>(stdio_output(stream), child);
+    return std::make_unique<device_job>(ends[1], child, watch, std::move(not_taking));
 }
 
 // Opened without waiting, so that a FIFO without a reader or a serial line without its carrier
-// fails at once instead of hanging; writing then waits for the device as usual.
-std::unique_ptr<output_file> open_device(const std::string& path, bool create) {
+// fails at once instead of hanging; the writes do not wait either, so the keyboard is watched.
+std::unique_ptr<printer_job> open_device(const std::string& path, bool create, job_watch* watch,
+                                         printer_notice not_taking) {
     const int flags = O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC | (create ? O_CREAT : 0);
     const int descriptor = ::open(path.c_str(), flags, 0666);
     if (descriptor < 0) return nullptr;
-    const int status = ::fcntl(descriptor, F_GETFL);
-    if (status < 0 || ::fcntl(descriptor, F_SETFL, status & ~O_NONBLOCK) != 0) {
-        ::close(descriptor);
-        return nullptr;
-    }
-    std::FILE* stream = ::fdopen(descriptor, "ab");
-    if (!stream) {
-        ::close(descriptor);
-        return nullptr;
-    }
-    return stdio_output(stream);
+    return std::make_unique<device_job>(descriptor, 0, watch, std::move(not_taking));
 }
 
 }  // namespace
@@ -145,20 +262,24 @@ std::string printer_device_name(const char* setting) {
     return setting;
 }
 
-std::unique_ptr<output_file> open_printer_device(const char* setting) {
+std::unique_ptr<printer_job> open_printer_device(const char* setting, job_watch* watch,
+                                                 printer_notice not_taking) {
     const std::string device = printer_device_name(setting);
-    std::unique_ptr<output_file> raw;
     if (device[0] == '|') {
         // Running the command is the point of the setting: the user names the print queue.
-        raw = open_command(device.substr(1));
-    } else {
-        // A file the user named is created when missing; the default device never is, or a
-        // missing embosser would print into a plain file and seem to have worked.
-        const bool named = setting != nullptr && *setting != '\0';
-        raw = open_device(device, named);
+        return open_command(device.substr(1), watch, std::move(not_taking));
     }
-    if (!raw) return nullptr;
-    return text_output(std::move(raw));
+    // A file the user named is created when missing; the default device never is, or a
+    // missing embosser would print into a plain file and seem to have worked.
+    const bool named = setting != nullptr && *setting != '\0';
+    return open_device(device, named, watch, std::move(not_taking));
+}
+
+void end_printer_command() {
+    const pid_t child = static_cast<pid_t>(running_command);
+    if (child == 0) return;
+    running_command = 0;
+    end_command(child);
 }
 
 }  // namespace tg

@@ -5,16 +5,33 @@
 #include <memory>
 #include <string>
 
-#include "platform/file_system.h"
+#include "platform/printer_job.h"
 
 namespace tg {
 
 constexpr const char* default_printer_device = "/dev/usb/lp0";
 
+// What a job watches while it waits for the printer, besides the clock.
+class job_watch {
+public:
+    virtual ~job_watch() = default;
+    // The keyboard's descriptor, waited on together with the printer.
+    virtual int key_descriptor() = 0;
+    // The keyboard has input: takes it, and tells whether it was ESCAPE or the keyboard went
+    // away; other keys are kept for later.
+    virtual bool escape_taken() = 0;
+};
+
 // The device as the user set it (the setting's text, or the default when it is unset or empty).
 std::string printer_device_name(const char* setting);
-// Opened in text mode for one command or job; null when it cannot be opened. A command's own
-// output is discarded, and close() fails unless the command ended with status 0.
-std::unique_ptr<output_file> open_printer_device(const char* setting);
+// Opened for one command or job; null when it cannot be opened. A command's own output is
+// discarded, and close() fails unless the command ended with status 0. With a watch, ESCAPE
+// cancels the job while it waits, and not_taking is called once after 30 s.
+std::unique_ptr<printer_job> open_printer_device(const char* setting, job_watch* watch = nullptr,
+                                                 printer_notice not_taking = {});
+
+// Ends the printer command that is running, if any: SIGTERM, then SIGKILL after 2 s. Safe in a
+// signal handler, so that no command is left behind when the program is ended.
+void end_printer_command();
 
 }  // namespace tg

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -115,6 +116,120 @@ TEST(PrinterDevice, LostBytesMakeTheJobFail) {
         EXPECT_FALSE(out->flush());
         EXPECT_FALSE(out->close());
     }
+}
+
+// A keyboard on a pipe: the test writes the keys; ESCAPE (27) among them cancels the job.
+class piped_keys : public job_watch {
+public:
+    piped_keys() {
+        if (::pipe(ends) != 0) ends[0] = ends[1] = -1;
+    }
+    ~piped_keys() override {
+        ::close(ends[0]);
+        ::close(ends[1]);
+    }
+    void type(const std::string& keys) const {
+        EXPECT_EQ(::write(ends[1], keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+    }
+    int key_descriptor() override { return ends[0]; }
+    bool escape_taken() override {
+        char key = 0;
+        if (::read(ends[0], &key, 1) != 1) return true;
+        if (key == 27) return true;
+        kept += key;
+        return false;
+    }
+    std::string kept;
+
+private:
+    int ends[2];
+};
+
+// Whether the process is gone (a zombie not yet reaped by its new parent counts as gone).
+bool process_gone(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    if (!std::getline(stat, text)) return true;
+    const std::size_t close = text.rfind(')');
+    return close != std::string::npos && text.compare(close + 2, 1, "Z") == 0;
+}
+
+// The process number that the command wrote into the file, once it is there.
+pid_t pid_in(const std::string& name) {
+    for (int i = 0; i < 200; ++i) {
+        std::ifstream in(name);
+        pid_t pid = 0;
+        if (in >> pid) return pid;
+        ::usleep(10'000);
+    }
+    return 0;
+}
+
+TEST(PrinterDevice, EscapeCancelsAStuckCommandAndNothingIsLeftRunning) {
+    // One command never reads its input (the job fills the pipe and waits to write); the
+    // other reads it all and never ends (the job waits for its end). Each runs its sleep in
+    // a further process, which the cancel must end too.
+    struct stuck_case {
+        const char* title;
+        const char* command;
+        std::size_t bytes;
+    };
+    const stuck_case cases[] = {
+        {"never reads", "sh -c 'echo $$ > %s; exec sleep 100000'; true", 1 << 20},
+        {"never ends", "sh -c 'echo $$ > %s; exec sleep 100000' & cat > /dev/null; wait", 10},
+    };
+    for (const stuck_case& c : cases) {
+        SCOPED_TRACE(c.title);
+        scratch_directory scratch;
+        ASSERT_FALSE(scratch.path.empty());
+        const std::string pid_file = scratch.path + "/pid";
+        char setting[512];
+        std::snprintf(setting, sizeof setting, (std::string("|") + c.command).c_str(),
+                      pid_file.c_str());
+        piped_keys keys;
+        int notices = 0;
+        auto job = open_printer_device(setting, &keys, [&notices] { ++notices; });
+        ASSERT_NE(job, nullptr);
+        const pid_t sleeper = pid_in(pid_file);
+        ASSERT_NE(sleeper, 0);
+        // Other keys are kept for later; ESCAPE ends the wait.
+        keys.type("x\x1b");
+        const auto started = std::chrono::steady_clock::now();
+        job->write(std::string(c.bytes, 'a'));
+        EXPECT_FALSE(job->close());
+        EXPECT_TRUE(job->cancelled());
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
+        EXPECT_EQ(keys.kept, "x");
+        EXPECT_EQ(notices, 0);
+        bool gone = false;
+        for (int i = 0; i < 100 && !gone; ++i) {
+            gone = process_gone(sleeper);
+            if (!gone) ::usleep(10'000);
+        }
+        EXPECT_TRUE(gone);
+    }
+}
+
+TEST(PrinterDevice, ACommandThatIgnoresTheEndSignalIsKilledAfterTwoSeconds) {
+    scratch_directory scratch;
+    ASSERT_FALSE(scratch.path.empty());
+    const std::string pid_file = scratch.path + "/pid";
+    const std::string setting =
+        "|trap '' TERM; echo $$ > " + pid_file + "; while :; do sleep 1; done";
+    piped_keys keys;
+    auto job = open_printer_device(setting.c_str(), &keys);
+    ASSERT_NE(job, nullptr);
+    // Once the signal is ignored.
+    const pid_t shell = pid_in(pid_file);
+    ASSERT_NE(shell, 0);
+    keys.type("\x1b");
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(job->close());
+    const auto waited = std::chrono::steady_clock::now() - started;
+    EXPECT_TRUE(job->cancelled());
+    EXPECT_GE(waited, std::chrono::milliseconds(1900));
+    EXPECT_LT(waited, std::chrono::seconds(4));
+    EXPECT_TRUE(process_gone(shell));
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 #include "platform/terminal_platform.h"
 
 #include <langinfo.h>
+#include <poll.h>
 #include <unistd.h>
 
+#include <array>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -12,7 +14,6 @@
 #include <string_view>
 
 #include "platform/cp437.h"
-#include "platform/printer_device.h"
 
 #define NCURSES_WIDECHAR 1
 #include <ncursesw/curses.h>
@@ -32,10 +33,33 @@ void restore_terminal() {
     }
 }
 
+// Every signal that would end the program and that it can catch: none leaves a printer
+// command behind or the terminal in raw mode.
+constexpr std::array<int, 11> ending_signals{SIGHUP,  SIGINT,    SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2,
+                                             SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ};
+
 void on_signal(int signal_number) {
+    end_printer_command();
     restore_terminal();
     std::_Exit(128 + signal_number);
 }
+
+// The keyboard's input has ended (end of file, or a terminal that hung up): the program ends
+// as it does when the terminal's hang-up signal arrives.
+[[noreturn]] void keyboard_gone() {
+    on_signal(SIGHUP);
+    std::_Exit(128 + SIGHUP);
+}
+
+// After curses gave no key: true when the standard input has ended. A blocking read gives no
+// key only at the end of input (or on a signal, and then nothing is ready).
+bool input_ended() {
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    return ::poll(&input, 1, 0) > 0 && input.revents != 0;
+}
+
+// The program's key for what curses read, or -1 for nothing to give (a resize).
+int key_for(int kind, wint_t character);
 
 int cp437_for(wint_t character) {
     // Control characters and ASCII arrive as themselves; others are found by their glyph.
@@ -79,9 +103,7 @@ bool terminal_platform::start() {
                      columns, lines);
         return false;
     }
-    std::signal(SIGINT, on_signal);
-    std::signal(SIGTERM, on_signal);
-    std::signal(SIGHUP, on_signal);
+    for (int signal_number : ending_signals) std::signal(signal_number, on_signal);
     std::signal(SIGPIPE, SIG_IGN);
     raw();
     noecho();
@@ -109,32 +131,79 @@ void terminal_platform::show() {
 }
 
 int terminal_platform::read_key() {
+    if (!typed_ahead.empty()) {
+        const int key = typed_ahead.front();
+        typed_ahead.pop_front();
+        return key;
+    }
     for (;;) {
         show();
         wint_t character = 0;
         const int kind = get_wch(&character);
-        if (kind == ERR) continue;
-        if (kind == KEY_CODE_YES) {
-            if (character == KEY_RESIZE) continue;
-            if (character == KEY_LEFT) return key_left_arrow;
-            if (character == KEY_RIGHT) return key_right_arrow;
-            if (character == KEY_UP) return key_up_arrow;
-            if (character == KEY_DOWN) return key_down_arrow;
-            if (character == KEY_PPAGE) return key_page_up;
-            if (character == KEY_NPAGE) return key_page_down;
-            if (character == KEY_HOME) return key_home;
-            if (character == KEY_END) return key_end;
-            if (character == KEY_BACKSPACE) return key_backspace;
-            if (character == KEY_ENTER) return key_enter;
-            return key_other;
+        if (kind == ERR) {
+            if (input_ended()) keyboard_gone();
+            continue;
         }
-        // Many terminals send DEL (127) for the backspace key.
-        if (character == 127) return key_backspace;
-        const int code = cp437_for(character);
-        if (code < 0) return key_other;
-        return code;
+        const int key = key_for(kind, character);
+        if (key >= 0) return key;
     }
 }
+
+int terminal_platform::key_descriptor() {
+    return STDIN_FILENO;
+}
+
+bool terminal_platform::escape_taken() {
+    nodelay(stdscr, TRUE);
+    bool escape = false;
+    bool any = false;
+    for (;;) {
+        wint_t character = 0;
+        const int kind = get_wch(&character);
+        if (kind == ERR) break;
+        any = true;
+        const int key = key_for(kind, character);
+        if (key == key_escape) {
+            escape = true;
+        } else if (key >= 0) {
+            typed_ahead.push_back(key);
+        }
+    }
+    nodelay(stdscr, FALSE);
+    // Ready, yet nothing to read: the keyboard has gone. The job is cancelled first, and the
+    // next read of a key ends the program.
+    if (!any && input_ended()) {
+        typed_ahead.clear();
+        return true;
+    }
+    return escape;
+}
+
+namespace {
+
+int key_for(int kind, wint_t character) {
+    if (kind == KEY_CODE_YES) {
+        if (character == KEY_RESIZE) return -1;
+        if (character == KEY_LEFT) return key_left_arrow;
+        if (character == KEY_RIGHT) return key_right_arrow;
+        if (character == KEY_UP) return key_up_arrow;
+        if (character == KEY_DOWN) return key_down_arrow;
+        if (character == KEY_PPAGE) return key_page_up;
+        if (character == KEY_NPAGE) return key_page_down;
+        if (character == KEY_HOME) return key_home;
+        if (character == KEY_END) return key_end;
+        if (character == KEY_BACKSPACE) return key_backspace;
+        if (character == KEY_ENTER) return key_enter;
+        return key_other;
+    }
+    // Many terminals send DEL (127) for the backspace key.
+    if (character == 127) return key_backspace;
+    const int code = cp437_for(character);
+    if (code < 0) return key_other;
+    return code;
+}
+
+}  // namespace
 
 void terminal_platform::line_written(const std::string&, const std::string&) {
     show();
@@ -148,7 +217,11 @@ void terminal_platform::bell() {
 }
 
 std::unique_ptr<output_file> terminal_platform::open_printer() {
-    return open_printer_device(std::getenv("TAVREL_PRINTER"));
+    return open_printer_job({});
+}
+
+std::unique_ptr<printer_job> terminal_platform::open_printer_job(printer_notice not_taking) {
+    return open_printer_device(std::getenv("TAVREL_PRINTER"), this, std::move(not_taking));
 }
 
 std::string terminal_platform::printer_name() {

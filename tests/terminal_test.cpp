@@ -1,5 +1,6 @@
 // The real program file on a real terminal: tmux runs it at 80 x 25, sends keys, reads the pane.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -35,10 +36,13 @@ public:
     }
 
     // The environment is put before the program as NAME=value words (no single quotes).
-    void start(int columns, int rows, const std::string& environment = "") {
+    // The input may be redirected after the program's name ("< /dev/null").
+    void start(int columns, int rows, const std::string& environment = "",
+               const std::string& input = "") {
         const std::string status = (directory / "status").string();
         const std::string command = "cd " + directory.string() + " && " + environment + " " +
-                                    TAVREL_PROGRAM + "; echo $? > " + status + "; sleep 60";
+                                    TAVREL_PROGRAM + " " + input + "; echo $? > " + status +
+                                    "; sleep 60";
         tmux("new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " '" +
              command + "'");
     }
@@ -73,6 +77,20 @@ public:
     }
 
     void keys(const std::string& keys) const { tmux("send-keys " + keys); }
+
+    // The process number of the program itself, a child of the pane's shell; 0 when none.
+    int program_pid() const {
+        const std::string file = (directory / "pane_pid").string();
+        std::system(("tmux -L " + socket + " display -p '#{pane_pid}' > " + file).c_str());
+        std::ifstream pane_file(file);
+        int shell = 0;
+        pane_file >> shell;
+        std::ifstream children("/proc/" + std::to_string(shell) + "/task/" + std::to_string(shell) +
+                               "/children");
+        int child = 0;
+        children >> child;
+        return child;
+    }
 
     std::string path(const std::string& name) const { return (directory / name).string(); }
 
@@ -139,6 +157,11 @@ TEST(Terminal, TavrelPrinterNamesAFileOrACommand) {
         ASSERT_TRUE(session.shows("Enter your selection:"));
         session.keys("3 2 2");
         ASSERT_TRUE(session.shows("* Menu Level 3. Select from:"));
+        // An ESCAPE while the job is still on its way would cancel it.
+        for (int i = 0; i < 100 && file_bytes(output).empty(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
         session.keys("Escape");
         ASSERT_TRUE(session.shows("* Menu Level 1. Select from the following:"));
         session.keys("3 1 a");
@@ -151,6 +174,91 @@ TEST(Terminal, TavrelPrinterNamesAFileOrACommand) {
         EXPECT_EQ(session.pane().find("job queued"), std::string::npos);
         session.keys("Escape y");
         EXPECT_EQ(session.exit_status(), "0");
+    }
+}
+
+// Whether the process is gone (a zombie waiting for its new parent counts as gone).
+bool process_gone(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    if (!std::getline(stat, text)) return true;
+    const std::size_t close = text.rfind(')');
+    return close != std::string::npos && text.compare(close + 2, 1, "Z") == 0;
+}
+
+bool goes_away(int pid) {
+    for (int i = 0; i < 150; ++i) {
+        if (process_gone(pid)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+int pid_written(const std::string& name) {
+    for (int i = 0; i < 150; ++i) {
+        std::ifstream in(name);
+        int pid = 0;
+        if (in >> pid) return pid;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return 0;
+}
+
+// The print command takes the job and never ends; it writes the number of its process first.
+std::string stuck_printer(const terminal_session& session) {
+    return "TAVREL_PRINTER=\"|echo \\$\\$ > " + session.path("pid") + "; exec sleep 100000\"";
+}
+
+TEST(Terminal, EscapeCancelsAPrintCommandThatNeverEnds) {
+    if (!terminal_session::available()) GTEST_SKIP() << "tmux is not installed; skipped";
+    terminal_session session;
+    session.start(80, 25, stuck_printer(session));
+    ASSERT_TRUE(session.shows("Enter your selection:"));
+    session.keys("3 1 a");
+    ASSERT_TRUE(session.shows("Press ENTER when ready, ESCAPE to cancel."));
+    session.keys("Enter");
+    const int command = pid_written(session.path("pid"));
+    ASSERT_NE(command, 0);
+    session.keys("Escape");
+    EXPECT_TRUE(session.shows("Printer output was cancelled."));
+    EXPECT_TRUE(goes_away(command));
+    EXPECT_EQ(session.pane().find("Printer output is complete."), std::string::npos);
+    session.keys("Escape Escape y");
+    EXPECT_EQ(session.exit_status(), "0");
+}
+
+TEST(Terminal, AnEndingSignalLeavesNoPrintCommandBehind) {
+    if (!terminal_session::available()) GTEST_SKIP() << "tmux is not installed; skipped";
+    terminal_session session;
+    session.start(80, 25, stuck_printer(session));
+    ASSERT_TRUE(session.shows("Enter your selection:"));
+    session.keys("3 1 a");
+    ASSERT_TRUE(session.shows("Press ENTER when ready, ESCAPE to cancel."));
+    session.keys("Enter");
+    const int command = pid_written(session.path("pid"));
+    ASSERT_NE(command, 0);
+    const int program = session.program_pid();
+    ASSERT_NE(program, 0);
+    ::kill(program, SIGTERM);
+    EXPECT_EQ(session.exit_status(), "143");
+    EXPECT_TRUE(goes_away(command));
+}
+
+TEST(Terminal, TheEndOfTheKeyboardsInputEndsTheProgramWith129) {
+    if (!terminal_session::available()) GTEST_SKIP() << "tmux is not installed; skipped";
+    const char* inputs[] = {"< /dev/null", "< keys", "< keys_then_nothing"};
+    for (const char* input : inputs) {
+        SCOPED_TRACE(input);
+        terminal_session session;
+        // Keys that run out: into the Create menu, then nothing more.
+        std::ofstream(session.path("keys")) << "1";
+        std::ofstream(session.path("keys_then_nothing"));
+        const auto started = std::chrono::steady_clock::now();
+        session.start(80, 25, "", input);
+        EXPECT_EQ(session.exit_status(), "129");
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+        // The terminal was given back: the program's screen is gone from the pane.
+        EXPECT_EQ(session.pane().find("Tavrel Graphics 1.0"), std::string::npos);
     }
 }
 
