@@ -5,7 +5,7 @@
 #include <bit>
 
 #include "base/format_text.h"
-#include "gray/equalize_command.h"
+#include "gray/equalize.h"
 #include "import/import_file.h"
 #include "import/scanner_pass.h"
 #include "import/viewport.h"
@@ -57,7 +57,8 @@ void draw_scanner(dialogue& ui, const scanner& file, const printer& setup) {
     sum_scanner_pixels(file, *opened, *image, halve);
     opened.reset();
     halve_to_255(*image);
-    equalize_with_report(ui, *image, standard_levels);
+    if (equalize_histogram(*image, standard_levels) == equalize_result::blank)
+        ui.say(image_is_blank);
     ui.say(image_operation_complete);
 }
 
