@@ -168,8 +168,7 @@ TEST(PlaceLabelText, RandomLabelsOnRandomPicturesChangeOnlyTheirCells) {
                                       x / 2 >= anywhere.place.first &&
                                       x / 2 < anywhere.place.first + anywhere.place.count;
                 if (!in_label) {
-                    ASSERT_EQ(image.dots[y * max_side + x], before.dots[y * max_side + x])
-                        << x << "," << y;
+                    ASSERT_EQ(image.row(y)[x], before.row(y)[x]) << x << "," << y;
                 }
             }
         }

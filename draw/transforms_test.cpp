@@ -57,8 +57,8 @@ TEST(Flip, OldCellsBeyondTheImageStayOutOfTheDiagonalFlips) {
         SCOPED_TRACE(c.name);
         // Below the 3 x 2 image, cells that hold values from an earlier, larger size.
         tavrel image = image_of_values({"123", "456"});
-        image.dots[2 * max_side + 0] = 7;
-        image.dots[2 * max_side + 2] = 8;
+        image.row(2)[0] = 7;
+        image.row(2)[2] = 8;
         c.flip(image);
         EXPECT_EQ(value_rows(image), c.expected);
         EXPECT_EQ(grid_dots(image), c.cells_left);
@@ -139,13 +139,13 @@ TEST(Shift, DistancesMoveOneDot) {
         tavrel image;
         image.width = 12;
         image.height = 12;
-        image.dots[5 * max_side + 5] = 1;
+        image.row(5)[5] = 1;
         if (c.horizontal) {
             shift_horizontal(image, c.distance);
         } else {
             shift_vertical(image, c.distance);
         }
-        EXPECT_EQ(image.dots[c.y * max_side + c.x], 1);
+        EXPECT_EQ(image.row(c.y)[c.x], 1);
         EXPECT_EQ(grid_dots(image), 1);
     }
 }
@@ -210,7 +210,7 @@ TEST(Shift, ToAnEdgeOrTheCentre) {
         image.height = static_cast<uint8_t>(c.picture.size());
         for (int y = 0; y < image.height; ++y) {
             for (int x = 0; x < image.width; ++x) {
-                image.dots[y * max_side + x] = c.picture[y][x] == '1' ? 1 : 0;
+                image.row(y)[x] = c.picture[y][x] == '1' ? 1 : 0;
             }
         }
         if (c.horizontal) {
@@ -251,13 +251,13 @@ TEST(Resize, HalvingAFull126Keeps0To63) {
     image.width = 126;
     image.height = 126;
     for (int y = 0; y < 126; ++y) {
-        for (int x = 0; x < 126; ++x) image.dots[y * max_side + x] = 1;
+        for (int x = 0; x < 126; ++x) image.row(y)[x] = 1;
     }
     resize_anchored(image, 1, 2, 't');
     EXPECT_EQ(grid_dots(image), 64 * 64);
-    EXPECT_EQ(image.dots[63 * max_side + 63], 1);
-    EXPECT_EQ(image.dots[0 * max_side + 64], 0);
-    EXPECT_EQ(image.dots[64 * max_side + 0], 0);
+    EXPECT_EQ(image.row(63)[63], 1);
+    EXPECT_EQ(image.row(0)[64], 0);
+    EXPECT_EQ(image.row(64)[0], 0);
 }
 
 TEST(Resize, HalvingTakesTheLaterOfTwoSources) {
@@ -265,13 +265,13 @@ TEST(Resize, HalvingTakesTheLaterOfTwoSources) {
     tavrel image;
     image.width = 10;
     image.height = 10;
-    image.dots[5 * max_side + 3] = 1;
-    image.dots[6 * max_side + 4] = 1;
-    image.dots[9 * max_side + 9] = 1;
+    image.row(5)[3] = 1;
+    image.row(6)[4] = 1;
+    image.row(9)[9] = 1;
     resize_about(image, 1, 2, 0, 0);
-    EXPECT_EQ(image.dots[3 * max_side + 2], 1);
+    EXPECT_EQ(image.row(3)[2], 1);
     // 9 goes to trunc(4.5 + 0.5) = 5.
-    EXPECT_EQ(image.dots[5 * max_side + 5], 1);
+    EXPECT_EQ(image.row(5)[5], 1);
     EXPECT_EQ(grid_dots(image), 2);
 }
 

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "image/content_box.h"
+
 namespace tg {
 namespace {
 
@@ -53,12 +55,13 @@ void braille_cell_put(tavrel& image, char character, int16_t x, int16_t y) {
 
 void braille_cell_lines(tavrel& image, const std::function<void(const std::string&)>& sink) {
     scan_margins(image);
-    const int last_row_end = image.height - image.margin_bottom;
-    const int last_column_end = image.width - image.margin_right;
-    for (int y = 0; y < last_row_end; y += 3) {
+    const content_box box = content_box_of(image);
+    // Cells from the top left corner of the grid, so that a saved picture keeps its place; a
+    // band of cells above the box is an empty line.
+    for (int y = 0; y <= box.bottom; y += 3) {
         std::string line;
-        if (image.margin_top < y + 3) {
-            for (int x = 0; x < last_column_end; x += 2) {
+        if (box.top < y + 3) {
+            for (int x = 0; x <= box.right; x += 2) {
                 line.push_back(
                     braille_cell_char(image, static_cast<int16_t>(x), static_cast<int16_t>(y)));
             }

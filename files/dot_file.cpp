@@ -2,17 +2,19 @@
 #include "files/dot_file.h"
 
 #include "files/text_cells.h"
+#include "image/content_box.h"
 
 namespace tg {
 
 std::string dot_text(tavrel& image) {
     scan_margins(image);
     std::string text;
-    // Rows above the picture are empty lines; the blank columns at the right and the blank
-    // rows at the bottom are not written.
-    for (int y = 0; y < image.height - image.margin_bottom; ++y) {
-        if (y >= image.margin_top) {
-            for (int x = 0; x < image.width - image.margin_right; ++x) {
+    // Rows above the picture are empty lines and blank columns at the left are blanks; the
+    // blank columns at the right and the blank rows at the bottom are not written.
+    const content_box box = content_box_of(image);
+    for (int y = 0; y <= box.bottom; ++y) {
+        if (y >= box.top) {
+            for (int x = 0; x <= box.right; ++x) {
                 const bool raised =
                     get_dot(image, static_cast<int16_t>(x), static_cast<int16_t>(y)) != 0;
                 text += raised ? '.' : ' ';

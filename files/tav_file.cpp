@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "image/content_box.h"
+
 namespace tg {
 
 std::string tav_bytes(tavrel& image) {
@@ -12,20 +14,16 @@ std::string tav_bytes(tavrel& image) {
     bytes.push_back(static_cast<char>(image.width));
     bytes.push_back(static_cast<char>(image.height));
     scan_margins(image);
-    // A blank image has margins that meet or cross: no block at all.
-    const int columns = std::max(0, image.width - image.margin_left - image.margin_right);
-    const int rows = std::max(0, image.height - image.margin_top - image.margin_bottom);
-    bytes.push_back(static_cast<char>(columns));
-    bytes.push_back(static_cast<char>(rows));
-    bytes.push_back(static_cast<char>(image.margin_left));
-    bytes.push_back(static_cast<char>(image.margin_top));
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) {
-            const uint16_t dot = get_dot(image, static_cast<int16_t>(image.margin_left + c),
-                                         static_cast<int16_t>(image.margin_top + r));
-            bytes.push_back(static_cast<char>(static_cast<uint8_t>(dot)));
-        }
-    }
+    // A blank image stores no block at all; its corner is still the margins' (its width and
+    // height).
+    const content_box box = content_box_of(image);
+    bytes.push_back(static_cast<char>(box.columns()));
+    bytes.push_back(static_cast<char>(box.rows()));
+    bytes.push_back(static_cast<char>(box.left));
+    bytes.push_back(static_cast<char>(box.top));
+    for_each_box_dot(box, [&](int16_t x, int16_t y) {
+        bytes.push_back(static_cast<char>(static_cast<uint8_t>(get_dot(image, x, y))));
+    });
     return bytes;
 }
 

@@ -74,7 +74,7 @@ TEST(TavBytes, WritingScansTheMargins) {
 TEST(ReadTav, RestoresSizeBorderAndGrayValues) {
     tavrel image = sized_image(100, 100);
     set_dot(image, 0, 0, 9);
-    image.dots[179 * max_side + 179] = 7;  // beyond the used area: cleared too
+    image.row(179)[179] = 7;  // beyond the used area: cleared too
     const auto messages = read_bytes(image, std::string("TAV\x0a\x0c\x09\x02\x02\x03\x04"
                                                         "\xff\x01"
                                                         "\x00\x80",
@@ -87,7 +87,7 @@ TEST(ReadTav, RestoresSizeBorderAndGrayValues) {
     EXPECT_EQ(get_dot(image, 3, 5), 0);
     EXPECT_EQ(get_dot(image, 4, 5), 128);
     EXPECT_EQ(get_dot(image, 0, 0), 0);
-    EXPECT_EQ(image.dots[179 * max_side + 179], 0);
+    EXPECT_EQ(image.row(179)[179], 0);
 }
 
 TEST(ReadTav, RefusedFilesLeaveTheImageAsItWas) {

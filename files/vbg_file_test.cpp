@@ -57,7 +57,7 @@ TEST(ReadVbg, WhatLiesBeyondThePageIsDropped) {
     EXPECT_EQ(get_dot(image, 4, 0), 1);
     EXPECT_EQ(image.dots[5], 0);
     EXPECT_EQ(get_dot(image, 0, 5), 1);
-    EXPECT_EQ(image.dots[6 * max_side], 0);
+    EXPECT_EQ(image.row(6)[0], 0);
 }
 
 TEST(ReadVbg, ALineLongerThanThe16BitRangeDoesNotWrapIntoTheImage) {
@@ -78,7 +78,7 @@ TEST(ReadVbg, EmptyFileGivesACleanImage) {
     // The page size is limited to what an image holds.
     EXPECT_EQ(image.width, 180);
     EXPECT_EQ(image.height, 1);
-    EXPECT_EQ(image.dots[6 * max_side + 6], 0);
+    EXPECT_EQ(image.row(6)[6], 0);
 }
 
 }  // namespace

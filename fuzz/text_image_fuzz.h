@@ -42,7 +42,7 @@ int check_text_image(const uint8_t* data, std::size_t size, Read read, Text text
     static const std::array<uint16_t, max_side> zeros{};
     for (int y = 0; y < max_side; ++y) {
         const int from = y < image->height ? image->width : 0;
-        if (std::memcmp(image->dots.data() + y * max_side + from, zeros.data(),
+        if (std::memcmp(image->row(y).data() + from, zeros.data(),
                         sizeof(uint16_t) * static_cast<std::size_t>(max_side - from)) != 0) {
             std::abort();
         }

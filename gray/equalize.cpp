@@ -8,8 +8,8 @@
 #include <array>
 #include <vector>
 
-#include "gray/content_box.h"
 #include "gray/histogram.h"
+#include "image/content_box.h"
 
 namespace tg {
 namespace {
@@ -35,7 +35,7 @@ struct level_list {
 
     explicit level_list(const tavrel& image) {
         for (int y = 0; y < image.height; ++y) {
-            const uint16_t* row = &image.dots[static_cast<std::size_t>(y * max_side)];
+            const auto row = image.row(y);
             for (int x = 0; x < image.width; ++x) {
                 ++table[row[x]];
                 row_highest[static_cast<std::size_t>(y)] =
@@ -57,30 +57,16 @@ struct level_list {
     // What scan_margins finds on the image as the passes have left it.
     void find_margins(tavrel& image) const {
         const uint16_t gone = zero_sources == 0 ? uint16_t{0} : sources[zero_sources - 1];
-        const auto holds_dot = [gone](uint16_t highest) { return highest > gone; };
-        const int w = image.width;
-        const int h = image.height;
-        const auto column = [&](int x) { return column_highest[static_cast<std::size_t>(x)]; };
-        const auto row = [&](int y) { return row_highest[static_cast<std::size_t>(y)]; };
-        int left = 0;
-        while (left < w && !holds_dot(column(left))) ++left;
-        int top = 0;
-        while (top < h && !holds_dot(row(top))) ++top;
-        int right = 0;
-        while (right < w && !holds_dot(column(w - 1 - right))) ++right;
-        int bottom = 0;
-        while (bottom < h && !holds_dot(row(h - 1 - bottom))) ++bottom;
-        image.margin_left = static_cast<uint8_t>(left);
-        image.margin_top = static_cast<uint8_t>(top);
-        image.margin_right = static_cast<uint8_t>(right);
-        image.margin_bottom = static_cast<uint8_t>(bottom);
+        set_margins(
+            image, [&](int x) { return column_highest[static_cast<std::size_t>(x)] > gone; },
+            [&](int y) { return row_highest[static_cast<std::size_t>(y)] > gone; });
     }
 
     // Every dot that is not 0 lies in the box, so the box's zeros are the rest of it.
     histogram analyse(const content_box& box) const {
         histogram analysis;
-        if (box.right >= box.left && box.bottom >= box.top) {
-            const int area = (box.right - box.left + 1) * (box.bottom - box.top + 1);
+        if (!box.blank()) {
+            const int area = box.columns() * box.rows();
             analysis.counts[0] = static_cast<uint16_t>(area - static_cast<int>(nonzero_dots));
         }
         for (std::size_t i = 0; i < values.size() && values[i] < gray_values; ++i) {
@@ -129,7 +115,7 @@ struct level_list {
             for (std::size_t s = first_source[i]; s < end; ++s) table[sources[s]] = values[i];
         }
         for (int y = 0; y < image.height; ++y) {
-            uint16_t* row = &image.dots[static_cast<std::size_t>(y * max_side)];
+            const auto row = image.row(y);
             for (int x = 0; x < image.width; ++x) row[x] = table[row[x]];
         }
     }

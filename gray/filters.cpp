@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "gray/content_box.h"
+#include "image/content_box.h"
 
 namespace tg {
 namespace {
@@ -24,7 +24,7 @@ constexpr int frame_stride = max_side + 2;
 std::vector<int> framed_dots(const tavrel& source) {
     std::vector<int> cells(static_cast<std::size_t>(frame_stride * frame_stride), 0);
     for (int y = 0; y < source.height; ++y) {
-        const uint16_t* row = &source.dots[static_cast<std::size_t>(y * max_side)];
+        const auto row = source.row(y);
         int* framed = &cells[static_cast<std::size_t>((y + 1) * frame_stride + 1)];
         for (int x = 0; x < source.width; ++x) framed[x] = row[x];
     }
@@ -54,7 +54,7 @@ void add_response(const std::vector<int>& framed, const content_box& box, tavrel
     const int bottom = std::min(box.bottom, work.height - 1);
     for (int y = box.top; y <= bottom; ++y) {
         const neighbour_rows r = rows_around(framed, y);
-        uint16_t* out = &work.dots[static_cast<std::size_t>(y * max_side)];
+        const auto out = work.row(y);
         for (int x = box.left; x <= right; ++x) {
             const int sum = c0 * r.above[x] + c1 * r.above[x + 1] + c2 * r.above[x + 2] +
                             c3 * r.middle[x] + c4 * r.middle[x + 1] + c5 * r.middle[x + 2] +
@@ -69,10 +69,9 @@ void add_response(const std::vector<int>& framed, const content_box& box, tavrel
 // The box's dots back from the work image, value for value.
 equalize_result copy_back_and_equalize(tavrel& image, const tavrel& work, const content_box& box) {
     for (int y = box.top; y <= box.bottom; ++y) {
-        const std::size_t row = static_cast<std::size_t>(y * max_side);
-        std::copy(&work.dots[row + static_cast<std::size_t>(box.left)],
-                  &work.dots[row + static_cast<std::size_t>(box.right)] + 1,
-                  &image.dots[row + static_cast<std::size_t>(box.left)]);
+        const auto from = work.row(y);
+        std::copy(from.begin() + box.left, from.begin() + box.right + 1,
+                  image.row(y).begin() + box.left);
     }
     halve_to_255(image);
     return equalize_histogram(image, standard_levels);
@@ -83,9 +82,8 @@ equalize_result detect_edges(tavrel& image, tavrel& work, std::span<const mask> 
     size_like(work, image);
     const content_box box = content_box_of(image);
     for (int y = box.top; y <= box.bottom; ++y) {
-        const std::size_t row = static_cast<std::size_t>(y * max_side);
-        std::fill(&work.dots[row + static_cast<std::size_t>(box.left)],
-                  &work.dots[row + static_cast<std::size_t>(box.right)] + 1, uint16_t{0});
+        const auto cells = work.row(y);
+        std::fill(cells.begin() + box.left, cells.begin() + box.right + 1, uint16_t{0});
     }
     const std::vector<int> framed = framed_dots(image);
     for (const mask& coefficients : masks) add_response(framed, box, work, coefficients);
@@ -105,7 +103,7 @@ equalize_result smooth_image(tavrel& image, tavrel& work) {
     const std::vector<int> framed = framed_dots(image);
     for (int y = box.top; y <= box.bottom; ++y) {
         const neighbour_rows r = rows_around(framed, y);
-        uint16_t* out = &work.dots[static_cast<std::size_t>(y * max_side)];
+        const auto out = work.row(y);
         for (int x = box.left; x <= box.right; ++x) {
             const int sum = r.above[x] + r.above[x + 1] + r.above[x + 2] + r.middle[x] +
                             r.middle[x + 1] + r.middle[x + 2] + r.below[x] + r.below[x + 1] +

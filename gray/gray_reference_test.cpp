@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "gray/content_box.h"
 #include "gray/equalize.h"
 #include "gray/filters.h"
 #include "gray/histogram.h"
+#include "image/content_box.h"
 
 namespace tg {
 namespace {
@@ -203,10 +203,9 @@ std::unique_ptr<tavrel> random_picture(std::mt19937& random, const picture_kind&
         for (int x = 0; x < max_side; ++x) {
             const bool used = x < image->width && y < image->height;
             const bool inside = x >= left && x <= right && y >= top && y <= bottom;
-            image->dots[static_cast<std::size_t>(y * max_side + x)] =
-                !used    ? static_cast<uint16_t>(random())
-                : inside ? random_value(random, kind.range, palette)
-                         : uint16_t{0};
+            image->row(y)[x] = !used    ? static_cast<uint16_t>(random())
+                               : inside ? random_value(random, kind.range, palette)
+                                        : uint16_t{0};
         }
     }
     set_viewport(*image, 900, 700, 3, 4, 5);

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "gray/content_box.h"
+#include "image/content_box.h"
 
 namespace tg {
 namespace {
@@ -17,7 +17,7 @@ histogram build_histogram(const tavrel& image) {
     histogram analysis;
     const content_box box = content_box_of(image);
     for (int y = box.top; y <= box.bottom; ++y) {
-        const uint16_t* row = &image.dots[static_cast<std::size_t>(y * max_side)];
+        const auto row = image.row(y);
         for (int x = box.left; x <= box.right; ++x) {
             if (row[x] < gray_values) ++analysis.counts[row[x]];
         }
@@ -86,7 +86,7 @@ void remove_empty_values(tavrel& image, histogram& analysis) {
     // First which values occur in the box, then what each of them becomes.
     std::vector<uint16_t> table(dot_values, 0);
     for (int y = box.top; y <= box.bottom; ++y) {
-        const uint16_t* row = &image.dots[static_cast<std::size_t>(y * max_side)];
+        const auto row = image.row(y);
         for (int x = box.left; x <= box.right; ++x) table[row[x]] = 1;
     }
     std::vector<uint16_t> values;
@@ -98,7 +98,7 @@ void remove_empty_values(tavrel& image, histogram& analysis) {
     table[0] = 0;
     for (std::size_t i = 0; i < values.size(); ++i) table[before[i]] = values[i];
     for (int y = box.top; y <= box.bottom; ++y) {
-        uint16_t* row = &image.dots[static_cast<std::size_t>(y * max_side)];
+        const auto row = image.row(y);
         for (int x = box.left; x <= box.right; ++x) row[x] = table[row[x]];
     }
     analysis = build_histogram(image);

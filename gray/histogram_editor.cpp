@@ -5,8 +5,8 @@
 
 #include "base/format_text.h"
 #include "base/text_number.h"
-#include "gray/content_box.h"
 #include "gray/histogram.h"
+#include "image/content_box.h"
 #include "platform/platform.h"
 #include "screen/prompt_line.h"
 #include "screen/report_lines.h"

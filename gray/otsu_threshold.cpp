@@ -11,7 +11,7 @@ dot_counts count_dots(const tavrel& image) {
     dot_counts counts{};
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
-            const uint16_t v = image.dots[static_cast<std::size_t>(y * max_side + x)];
+            const uint16_t v = image.row(y)[x];
             ++counts[std::min<uint16_t>(v, 255)];
         }
     }

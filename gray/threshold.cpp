@@ -1,7 +1,7 @@
 // The threshold over the content box; outside it every dot is 0 and stays so.
 #include "gray/threshold.h"
 
-#include "gray/content_box.h"
+#include "image/content_box.h"
 
 namespace tg {
 

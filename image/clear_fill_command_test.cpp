@@ -121,7 +121,7 @@ TEST(ClearFill, InitializeClearsTheWholeGridAndKeepsTheSize) {
     command_fixture run{"c"};
     tavrel& image = run.records[slot_c];
     set_dot(image, 3, 3, 9);
-    image.dots[179 * max_side + 179] = 4;
+    image.row(179)[179] = 4;
     clear_fill_command(run.ui, clear_fill_operation::initialize);
     EXPECT_EQ(run.io.report_lines, std::vector<std::string>{"Image operation complete."});
     EXPECT_EQ(grid_sum(image), 0);

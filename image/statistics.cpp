@@ -2,6 +2,7 @@
 #include "image/statistics.h"
 
 #include "base/format_text.h"
+#include "image/content_box.h"
 
 namespace tg {
 
@@ -9,27 +10,20 @@ std::vector<std::string> image_statistics_lines(tavrel& image) {
     scan_margins(image);
     const int w = image.width;
     const int h = image.height;
-    const int rw = w - image.margin_left - image.margin_right;
-    const int rh = h - image.margin_top - image.margin_bottom;
-    if (rw < 1 || rh < 1) return {"This image is presently blank."};
+    const content_box box = content_box_of(image);
+    if (box.blank()) return {"This image is presently blank."};
+    const int rw = box.columns();
+    const int rh = box.rows();
     std::vector<std::string> lines;
     lines.push_back(format_text("The display space is %d dots wide by %d dots high.", w, h));
     lines.push_back(format_text("The image is in a region %d dots wide by %d dots high.", rw, rh));
     lines.push_back(format_text("It extends from columns %d to %d, and from rows %d to %d.",
-                                image.margin_left + 1, image.margin_left + rw, image.margin_top + 1,
-                                image.margin_top + rh));
+                                box.left + 1, box.right + 1, box.top + 1, box.bottom + 1));
     lines.push_back(format_text("Left margin %d, right margin %d, top margin %d, bottom margin %d.",
                                 image.margin_left, image.margin_right, image.margin_top,
                                 image.margin_bottom));
     int count = 0;
-    for (int x = 0; x < rw; ++x) {
-        for (int y = 0; y < rh; ++y) {
-            if (get_dot(image, static_cast<int16_t>(image.margin_left + x),
-                        static_cast<int16_t>(image.margin_top + y)) != 0) {
-                ++count;
-            }
-        }
-    }
+    for_each_box_dot(box, [&](int16_t x, int16_t y) { count += get_dot(image, x, y) != 0; });
     // The divisions by 10 are made in floating point, as the percentages are defined.
     const double region = rw * rh / ((w / 10.0) * (h / 10.0));
     const double density = count / ((rw / 10.0) * (rh / 10.0));

@@ -1,6 +1,10 @@
 // The dot image primitives; every other room reads and writes dots through these.
 #include "image/tavrel.h"
 
+#include <algorithm>
+
+#include "image/content_box.h"
+
 namespace tg {
 
 void clear_dots(tavrel& image) {
@@ -9,17 +13,17 @@ void clear_dots(tavrel& image) {
 
 uint16_t get_dot(const tavrel& image, int16_t x, int16_t y) {
     if (!image.inside(x, y)) return 0;
-    return image.dots[y * max_side + x];
+    return image.row(y)[x];
 }
 
 void set_dot(tavrel& image, int16_t x, int16_t y, int16_t value) {
     if (!image.inside(x, y)) return;
-    image.dots[y * max_side + x] = value >= 1 ? static_cast<uint16_t>(value) : uint16_t{0};
+    image.row(y)[x] = value >= 1 ? static_cast<uint16_t>(value) : uint16_t{0};
 }
 
 void add_dot(tavrel& image, int16_t x, int16_t y, uint16_t value) {
     if (!image.inside(x, y)) return;
-    uint16_t& cell = image.dots[y * max_side + x];
+    uint16_t& cell = image.row(y)[x];
     cell = static_cast<uint16_t>(cell + value);
 }
 
@@ -49,7 +53,7 @@ uint16_t max_dot(const tavrel& image) {
     uint16_t kept = get_dot(image, 0, 0);
     for (int x = 0; x < image.width; ++x) {
         for (int y = 0; y < image.height; ++y) {
-            const uint16_t dot = image.dots[y * max_side + x];
+            const uint16_t dot = image.row(y)[x];
             if (dot > kept) kept = dot;
         }
     }
@@ -60,52 +64,32 @@ uint16_t min_dot(const tavrel& image) {
     uint16_t kept = get_dot(image, 0, 0);
     for (int x = 0; x < image.width; ++x) {
         for (int y = 0; y < image.height; ++y) {
-            const uint16_t dot = image.dots[y * max_side + x];
+            const uint16_t dot = image.row(y)[x];
             if (dot < kept) kept = dot;
         }
     }
     return kept;
 }
 
-namespace {
-
-bool column_has_dot(const tavrel& image, int x) {
-    for (int y = 0; y < image.height; ++y) {
-        if (image.dots[y * max_side + x] != 0) return true;
-    }
-    return false;
-}
-
-bool row_has_dot(const tavrel& image, int y) {
-    for (int x = 0; x < image.width; ++x) {
-        if (image.dots[y * max_side + x] != 0) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 void scan_margins(tavrel& image) {
-    const int w = image.width;
-    const int h = image.height;
-    int left = 0;
-    while (left < w && !column_has_dot(image, left)) ++left;
-    int top = 0;
-    while (top < h && !row_has_dot(image, top)) ++top;
-    int right = 0;
-    while (right < w && !column_has_dot(image, w - 1 - right)) ++right;
-    int bottom = 0;
-    while (bottom < h && !row_has_dot(image, h - 1 - bottom)) ++bottom;
-    image.margin_left = static_cast<uint8_t>(left);
-    image.margin_top = static_cast<uint8_t>(top);
-    image.margin_right = static_cast<uint8_t>(right);
-    image.margin_bottom = static_cast<uint8_t>(bottom);
+    const auto column_has_dot = [&image](int x) {
+        for (int y = 0; y < image.height; ++y) {
+            if (image.row(y)[x] != 0) return true;
+        }
+        return false;
+    };
+    const auto row_has_dot = [&image](int y) {
+        const auto cells = image.row(y);
+        return std::any_of(cells.begin(), cells.begin() + image.width,
+                           [](uint16_t dot) { return dot != 0; });
+    };
+    set_margins(image, column_has_dot, row_has_dot);
 }
 
 void halve_to_255(tavrel& image) {
     while (max_dot(image) > 255) {
         for (int y = 0; y < image.height; ++y) {
-            uint16_t* row = &image.dots[static_cast<std::size_t>(y * max_side)];
+            const auto row = image.row(y);
             for (int x = 0; x < image.width; ++x) {
                 // (v + 1) / 2 on 16 bits: 65535 wraps to 0. The half is at most 32767, which
                 // set_dot stores as it is.

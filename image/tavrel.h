@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace tg {
 
@@ -13,8 +14,8 @@ constexpr int grid_cells = max_side * max_side;
 struct tavrel {
     uint8_t width = 0;
     uint8_t height = 0;
-    // Row by row: the dot at column x, row y is dots[y * max_side + x], whatever the width.
-    // Cells beyond width and height keep old values until clear_dots.
+    // Row by row: the dot at column x, row y is row(y)[x], whatever the width. Cells beyond
+    // width and height keep old values until clear_dots.
     std::array<uint16_t, grid_cells> dots{};
     // The import viewport: source columns and lines, the source point at dot (0, 0), and how
     // many source units make one dot along each axis.
@@ -30,6 +31,13 @@ struct tavrel {
     uint8_t margin_bottom = 0;
 
     bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+    // Row y (0 to 179) of the grid: all its max_side cells, however wide the image is.
+    std::span<uint16_t, max_side> row(int y) {
+        return std::span<uint16_t, max_side>(dots.data() + y * max_side, max_side);
+    }
+    std::span<const uint16_t, max_side> row(int y) const {
+        return std::span<const uint16_t, max_side>(dots.data() + y * max_side, max_side);
+    }
     // Equal in every field and every cell of the grid, the hidden ones too.
     bool operator==(const tavrel&) const = default;
 };

@@ -83,7 +83,7 @@ TEST(Extremes, MaxAndMinCompareUnsignedOverTheImageOnly) {
     set_dot(*image, 1, 1, 1);
     EXPECT_EQ(max_dot(*image), 1);
     EXPECT_EQ(min_dot(*image), 0);
-    image->dots[2 * max_side + 2] = 40000;
+    image->row(2)[2] = 40000;
     image->dots[5] = 50000;  // column 5 lies outside the image
     EXPECT_EQ(max_dot(*image), 40000);
     auto empty = image_of(0, 0);

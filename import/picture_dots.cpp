@@ -51,10 +51,10 @@ std::vector<uint32_t> column_starts(const axis_map& columns, uint32_t decoded_wi
 void enlarge_dots(tavrel& image, int width, int height, int k) {
     for (int y = height - 1; y >= 0; --y) {
         for (int x = width - 1; x >= 0; --x) {
-            const uint16_t v = image.dots[static_cast<std::size_t>(y * max_side + x)];
+            const uint16_t v = image.row(y)[x];
             for (int dy = 0; dy < k; ++dy) {
                 for (int dx = 0; dx < k; ++dx) {
-                    image.dots[static_cast<std::size_t>((y * k + dy) * max_side + x * k + dx)] = v;
+                    image.row(y * k + dy)[x * k + dx] = v;
                 }
             }
         }

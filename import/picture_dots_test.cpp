@@ -91,7 +91,7 @@ std::vector<uint16_t> dot_values(const tavrel& image, int width, int height) {
     std::vector<uint16_t> values;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            values.push_back(image.dots[static_cast<std::size_t>(y * max_side + x)]);
+            values.push_back(image.row(y)[x]);
         }
     }
     return values;

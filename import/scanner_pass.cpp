@@ -138,7 +138,7 @@ private:
             }
             std::fill(lanes.begin(), lanes.end(), uint64_t{0});
         }
-        uint16_t* dots = &image.dots[static_cast<std::size_t>(dot_row * max_side)];
+        const auto dots = image.row(dot_row);
         for (int d = 0; d < runs.dots; ++d) {
             uint32_t sum = 0;
             for (int c = runs.start[d]; c < runs.start[d + 1]; ++c) sum += column_sums[c];

@@ -7,6 +7,7 @@
 // reads as 0).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -58,10 +59,11 @@ inline tavrel image_of(const dot_picture& rows) {
 // A digit 1 to 9 becomes that value, anything else 0.
 inline tavrel image_of_values(const dot_picture& rows) {
     tavrel image = sized_image(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
-    for (std::size_t y = 0; y < rows.size(); ++y) {
-        for (std::size_t x = 0; x < rows[y].size(); ++x) {
-            if (rows[y][x] >= '1' && rows[y][x] <= '9') {
-                image.dots[y * max_side + x] = static_cast<uint16_t>(rows[y][x] - '0');
+    for (int y = 0; y < image.height; ++y) {
+        const std::string& text = rows[static_cast<std::size_t>(y)];
+        for (std::size_t x = 0; x < text.size(); ++x) {
+            if (text[x] >= '1' && text[x] <= '9') {
+                image.row(y)[x] = static_cast<uint16_t>(text[x] - '0');
             }
         }
     }
@@ -72,8 +74,9 @@ inline tavrel image_of_values(const dot_picture& rows) {
 inline tavrel image_of_rows(const dot_rows& rows) {
     tavrel image = sized_image(rows.empty() ? 0 : static_cast<int>(rows[0].size()),
                                static_cast<int>(rows.size()));
-    for (std::size_t y = 0; y < rows.size(); ++y) {
-        for (std::size_t x = 0; x < rows[y].size(); ++x) image.dots[y * max_side + x] = rows[y][x];
+    for (int y = 0; y < image.height; ++y) {
+        const std::vector<uint16_t>& values = rows[static_cast<std::size_t>(y)];
+        std::copy(values.begin(), values.end(), image.row(y).begin());
     }
     return image;
 }
