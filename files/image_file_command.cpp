@@ -2,7 +2,10 @@
 #include "files/image_file_command.h"
 
 #include "base/format_text.h"
+#include "files/braille_file.h"
+#include "files/brf_file.h"
 #include "files/dot_file.h"
+#include "files/pef_file.h"
 #include "files/tav_file.h"
 #include "files/vbg_file.h"
 #include "platform/platform.h"
@@ -23,6 +26,10 @@ const char* extension_of(image_file_kind kind) {
             return "vbg";
         case image_file_kind::dot:
             return "dot";
+        case image_file_kind::brf:
+            return "brf";
+        case image_file_kind::pef:
+            return "pef";
     }
     return "";
 }
@@ -36,6 +43,10 @@ save_result write_image(file_system& files, tavrel& image, image_file_kind kind,
             return write_vbg(files, image, name);
         case image_file_kind::dot:
             return write_dot(files, image, name);
+        case image_file_kind::brf:
+            return write_brf(files, image, name);
+        case image_file_kind::pef:
+            return write_pef(files, image, name);
     }
     return {file_error::other, false};
 }
@@ -52,6 +63,11 @@ void read_image(dialogue& ui, tavrel& image, image_file_kind kind, input_file& i
         case image_file_kind::dot:
             read_dot(image, in, setup);
             return;
+        case image_file_kind::brf:
+        case image_file_kind::pef:
+            // Either kind of braille file is known by its content.
+            read_braille_file(image, in, ui.sink());
+            return;
     }
 }
 
@@ -64,8 +80,10 @@ void input_image_file(dialogue& ui, tavrel& image, image_file_kind kind, const p
         ui.say("Skipping file input.");
         return;
     }
-    // TAV files are bytes; VBG and DOT files are DOS text.
-    const file_mode mode = kind == image_file_kind::tav ? file_mode::raw : file_mode::text;
+    // VBG and DOT files are DOS text; the others are read as bytes.
+    const file_mode mode = kind == image_file_kind::vbg || kind == image_file_kind::dot
+                               ? file_mode::text
+                               : file_mode::raw;
     std::unique_ptr<input_file> in = ui.io.files().open_read(name, mode);
     if (!in) {
         say_if_unreadable(ui, name);

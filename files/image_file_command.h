@@ -10,11 +10,12 @@
 
 namespace tg {
 
-// In the order of the menu items 3, 4 and 5 of both the Create and the Print or Save menu.
-enum class image_file_kind { tav, vbg, dot };
+// TAV, VBG and DOT in the order of the menu items 3, 4 and 5 of both the Create and the Print
+// or Save menu; then the braille-ready BRF and PEF files.
+enum class image_file_kind { tav, vbg, dot, brf, pef };
 
 // Fills the image from a file named by the user, through the file-name picker. VBG and DOT
-// files give an image of the setup's page size.
+// files give an image of the setup's page size, BRF and PEF files one of the page they hold.
 void input_image_file(dialogue& ui, tavrel& image, image_file_kind kind, const printer& setup);
 // Writes the image to a file named by the user or made up; the file is replaced only when
 // every byte was written, and a failure is reported instead of the completion.

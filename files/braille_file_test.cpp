@@ -1,0 +1,43 @@
+// Telling PEF from BRF by the start of a file.
+#include "files/braille_file.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/image_builders.h"
+
+namespace tg {
+namespace {
+
+TEST(BrailleFileKind, PefStartsWithAnXmlDeclarationOrThePefTag) {
+    struct case_ {
+        const char* title;
+        std::string start;
+        braille_file_kind kind;
+    };
+    const std::vector<case_> cases{
+        {"declaration", "<?xml version=\"1.0\"?><pef/>", braille_file_kind::pef},
+        {"pef tag", "<pef xmlns=\"x\"/>", braille_file_kind::pef},
+        {"byte-order mark and white space", "\xef\xbb\xbf \t\r\n\n<?xml", braille_file_kind::pef},
+        {"UTF-16, low byte first", std::string("\xff\xfe \0<\0p\0e\0f\0", 12),
+         braille_file_kind::pef},
+        {"UTF-16, high byte first", std::string("\xfe\xff\0<\0?\0x\0m\0l", 12),
+         braille_file_kind::pef},
+        {"a prefix on the tag", "<p:pef xmlns:p=\"x\"/>", braille_file_kind::brf},
+        {"a cut tag", "<pe", braille_file_kind::brf},
+        {"braille text in capitals", "<PEF IS A WORD\r\n", braille_file_kind::brf},
+        {"braille text with another start", "A <?XML", braille_file_kind::brf},
+        {"a mark alone", "\xef\xbb\xbf", braille_file_kind::brf},
+        {"empty", "", braille_file_kind::brf},
+    };
+    for (const case_& c : cases) {
+        SCOPED_TRACE(c.title);
+        file_of_bytes file(c.start, file_mode::raw);
+        EXPECT_EQ(braille_kind_of(*file.stream), c.kind);
+        // The stream is back at its start.
+        EXPECT_EQ(file.stream->get(),
+                  c.start.empty() ? end_of_file : static_cast<uint8_t>(c.start[0]));
+    }
+}
+
+}  // namespace
+}  // namespace tg
