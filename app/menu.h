@@ -39,6 +39,7 @@ uint8_t clear_fill_menu_step(program& state);
 uint8_t copy_combine_menu_step(program& state);
 uint8_t printer_codes_menu_step(program& state);
 uint8_t edge_menu_step(program& state);
+uint8_t braille_file_menu_step(program& state);
 
 // An item whose command needs nothing but the dialogue.
 template <void (*command)(dialogue&)>

@@ -1,0 +1,36 @@
+// Getting a BRF or PEF file.
+#include "files/braille_file_command.h"
+
+#include <memory>
+#include <string>
+
+#include "files/braille_file.h"
+#include "screen/file_picker.h"
+#include "screen/prompt_line.h"
+
+namespace tg {
+
+void get_braille_file(dialogue& ui) {
+    std::string name = ask_line(ui, "Enter a braille file name: ");
+    pick_file_name(ui, name);
+    if (!names_a_file(name)) {
+        ui.say("Skipping file input.");
+        return;
+    }
+    tavrel* image = ask_image(ui);
+    if (image == nullptr) {
+        ui.say("Skipping file input.");
+        return;
+    }
+    std::unique_ptr<input_file> in = ui.io.files().open_read(name, file_mode::raw);
+    if (!in) {
+        ui.say("File not found.");
+        return;
+    }
+    read_braille_file(*image, *in, [&ui](const std::string& line) { ui.say(line); });
+    in.reset();
+    // As after every reader, also when it refused the file.
+    ui.say("Input complete.");
+}
+
+}  // namespace tg
