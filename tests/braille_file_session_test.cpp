@@ -205,17 +205,32 @@ TEST(BrailleFiles, PictureComesBackWithTheSameDotsFromBrfAndPef) {
                      "Input complete.", "Input complete."}));
 }
 
+// A file from elsewhere, got into A and saved from there as VBG: the messages before that save,
+// the VBG file and the image's size.
+struct file_reading {
+    const char* title;
+    std::string bytes;
+    lines messages;
+    std::string vbg;
+    int width;
+    int height;
+};
+
+void expect_reading(const file_reading& c, const std::string& name) {
+    SCOPED_TRACE(c.title);
+    test_platform io{get_braille(name, 'a') + save_vbg('a', "out.vbg") + leave_program};
+    io.disk.contents[name] = c.bytes;
+    const auto state = run_session(io);
+    lines expected = c.messages;
+    expected.push_back("File output complete.");
+    EXPECT_EQ(io.report_lines, expected);
+    EXPECT_EQ(io.disk.contents["out.vbg"], c.vbg);
+    EXPECT_EQ(state->image_slots[slot_a]->width, c.width);
+    EXPECT_EQ(state->image_slots[slot_a]->height, c.height);
+}
+
 TEST(BrfFiles, FilesFromElsewhere) {
-    struct case_ {
-        const char* title;
-        std::string bytes;
-        lines messages;
-        // The image read, as its VBG file, and its size.
-        std::string vbg;
-        int width;
-        int height;
-    };
-    const std::vector<case_> cases{
+    const std::vector<file_reading> cases{
         {"lower-case letters, CR LF and a second page",
          "a|w\r\n\r\nBC\r\n\x0c"
          "ABC\r\n\x0c",
@@ -253,18 +268,7 @@ TEST(BrfFiles, FilesFromElsewhere) {
          180,
          180},
     };
-    for (const case_& c : cases) {
-        SCOPED_TRACE(c.title);
-        test_platform io{get_braille("in.brf", 'a') + save_vbg('a', "out.vbg") + leave_program};
-        io.disk.contents["in.brf"] = c.bytes;
-        const auto state = run_session(io);
-        lines expected = c.messages;
-        expected.push_back("File output complete.");
-        EXPECT_EQ(io.report_lines, expected);
-        EXPECT_EQ(io.disk.contents["out.vbg"], c.vbg);
-        EXPECT_EQ(state->image_slots[slot_a]->width, c.width);
-        EXPECT_EQ(state->image_slots[slot_a]->height, c.height);
-    }
+    for (const file_reading& c : cases) expect_reading(c, "in.brf");
 }
 
 TEST(PefFiles, FilesFromElsewhere) {
@@ -280,15 +284,7 @@ TEST(PefFiles, FilesFromElsewhere) {
     const std::string b = "\xe2\xa0\x83";
     std::string long_row;
     for (int i = 0; i < 95; ++i) long_row += b;
-    struct case_ {
-        const char* title;
-        std::string bytes;
-        lines messages;
-        std::string vbg;
-        int width;
-        int height;
-    };
-    const std::vector<case_> cases{
+    const std::vector<file_reading> cases{
         {"dots 7 and 8",
          head + "<row>\xe2\xa1\x81\xe2\xa3\xbf</row>" + tail,
          {"Dots 7 and 8 were left out.", "Input complete."},
@@ -335,18 +331,7 @@ TEST(PefFiles, FilesFromElsewhere) {
          2,
          3},
     };
-    for (const case_& c : cases) {
-        SCOPED_TRACE(c.title);
-        test_platform io{get_braille("in.pef", 'a') + save_vbg('a', "out.vbg") + leave_program};
-        io.disk.contents["in.pef"] = c.bytes;
-        const auto state = run_session(io);
-        lines expected = c.messages;
-        expected.push_back("File output complete.");
-        EXPECT_EQ(io.report_lines, expected);
-        EXPECT_EQ(io.disk.contents["out.vbg"], c.vbg);
-        EXPECT_EQ(state->image_slots[slot_a]->width, c.width);
-        EXPECT_EQ(state->image_slots[slot_a]->height, c.height);
-    }
+    for (const file_reading& c : cases) expect_reading(c, "in.pef");
 }
 
 TEST(BrailleFiles, RefusedFilesLeaveTheImageExactlyAsItWas) {
