@@ -5,6 +5,7 @@
 #include <string>
 
 #include "files/braille_file.h"
+#include "screen/file_messages.h"
 #include "screen/file_picker.h"
 #include "screen/prompt_line.h"
 
@@ -24,10 +25,11 @@ void get_braille_file(dialogue& ui) {
     }
     std::unique_ptr<input_file> in = ui.io.files().open_read(name, file_mode::raw);
     if (!in) {
+        say_if_unreadable(ui, name);
         ui.say("File not found.");
         return;
     }
-    read_braille_file(*image, *in, [&ui](const std::string& line) { ui.say(line); });
+    read_braille_file(*image, *in, ui.sink());
     in.reset();
     // As after every reader, also when it refused the file.
     ui.say("Input complete.");

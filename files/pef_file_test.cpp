@@ -8,7 +8,7 @@
 #include <regex>
 #include <set>
 
-#include "tests/dot_picture.h"
+#include "tests/dot_pictures.h"
 #include "tests/pef_check.h"
 
 namespace tg {

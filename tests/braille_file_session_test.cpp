@@ -9,7 +9,7 @@
 
 #include "app/program.h"
 #include "files/tav_file.h"
-#include "tests/dot_picture.h"
+#include "tests/dot_pictures.h"
 #include "tests/pef_check.h"
 #include "tests/program_session.h"
 #include "tests/session_keys.h"
@@ -454,7 +454,8 @@ TEST(BrailleFiles, SavesRefuseGrayAndKeepTheOldFileOnFailure) {
                      "Make a black and white copy and try again.",
                      "Cannot convert this gray scale image directly.",
                      "Make a black and white copy and try again.", "Input complete.",
-                     "Could not save the image in old.brf.", "Could not save the image in old.pef.",
+                     "Could not save the image in old.brf: the disk is full.",
+                     "Could not save the image in old.pef: the disk is full.",
                      "Unrecognized selection."}));
     EXPECT_EQ(io.disk.contents["old.brf"], "ABCDEFGH\r\n\x0c");
     EXPECT_EQ(io.disk.contents["old.pef"], "old document");
