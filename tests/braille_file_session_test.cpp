@@ -394,7 +394,7 @@ TEST(BrailleFiles, RefusedFilesLeaveTheImageExactlyAsItWas) {
     for (const case_& c : cases) {
         SCOPED_TRACE(c.title);
         test_platform io{get_file('3', 'a', "pic.tav") + get_braille("in.pef", 'a') +
-                         save_tav('a', "again.tav") + leave_program};
+                         save_tav('a', "again.tav") + "72" + leave_program};
         io.disk.contents["pic.tav"] = picture;
         io.disk.contents["in.pef"] = c.bytes;
         io.disk.contents["secret.txt"] = "\xe2\xa3\xbf\xe2\xa3\xbf";
@@ -403,6 +403,9 @@ TEST(BrailleFiles, RefusedFilesLeaveTheImageExactlyAsItWas) {
         expected.insert(expected.end(), c.messages.begin(), c.messages.end());
         expected.push_back("Input complete.");
         expected.push_back("File output complete.");
+        // The refused file kept no change of its own: undo finds the TAV file's.
+        expected.push_back("Undone: Get a Tavrel Image TAV file, image A.");
+        expected.push_back("No more changes can be undone.");
         EXPECT_EQ(io.report_lines, expected);
         EXPECT_EQ(io.disk.contents["again.tav"], picture);
     }
