@@ -135,6 +135,7 @@ TEST(PlaceLabelText, RandomLabelsOnRandomPicturesChangeOnlyTheirCells) {
     const auto pick = [&random](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(random);
     };
+    int placed_free = 0;
     for (int round = 0; round < 300; ++round) {
         SCOPED_TRACE(round);
         tavrel image = sized_image(pick(1, 180), pick(1, 180));
@@ -180,6 +181,7 @@ TEST(PlaceLabelText, RandomLabelsOnRandomPicturesChangeOnlyTheirCells) {
         const std::vector<cell_run> places =
             find_free_places(image, static_cast<int>(label->cells.size()));
         if (places.empty()) continue;
+        ++placed_free;
         const cell_run place =
             places[static_cast<std::size_t>(pick(0, static_cast<int>(places.size()) - 1))];
         ASSERT_EQ(
@@ -210,6 +212,8 @@ TEST(PlaceLabelText, RandomLabelsOnRandomPicturesChangeOnlyTheirCells) {
         }
         EXPECT_TRUE(found);
     }
+    // Most pictures leave room for a label.
+    EXPECT_GT(placed_free, 150);
 }
 
 }  // namespace

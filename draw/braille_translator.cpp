@@ -33,7 +33,7 @@ using translate_call = int (*)(const char*, const widechar*, int*, widechar*, in
                                char*, int);
 
 std::optional<std::vector<widechar>> run_translator(translate_call call, const std::string& table,
-                                                    std::vector<widechar>& input) {
+                                                    const std::vector<widechar>& input) {
     quiet_translator();
     if (!table_loads(table)) return std::nullopt;
     if (input.empty()) return std::vector<widechar>{};

@@ -117,13 +117,15 @@ std::string setup_file_text(const printer& setup) {
     add("Text=", setup.text_code);
     add("Doubleside=", setup.double_side_code);
     add("Singleside=", setup.single_side_code);
-    // Written as signed decimal numbers.
-    text += "Dots=" + std::to_string(static_cast<int16_t>(setup.page_width)) + "\n";
-    text += "Lines=" + std::to_string(static_cast<int16_t>(setup.page_height)) + "\n";
-    // Left out for the default, so that a default setup file stays as it always was.
+    // Left out for the default, so that a default setup file stays as it always was. Before the
+    // page size, whose lines must come last: a key counts anywhere in a line, and the last line
+    // with a key wins.
     if (setup.braille_table != default_braille_table) {
         text += "Braille=" + setup.braille_table + "\n";
     }
+    // Written as signed decimal numbers.
+    text += "Dots=" + std::to_string(static_cast<int16_t>(setup.page_width)) + "\n";
+    text += "Lines=" + std::to_string(static_cast<int16_t>(setup.page_height)) + "\n";
     return text;
 }
 

@@ -92,8 +92,17 @@ TEST(SaveSetup, BrailleLineOnlyForAnotherTable) {
     ASSERT_TRUE(write_setup_file(disk, setup).saved());
     EXPECT_EQ(disk.contents[setup_file],
               "Printer=BookMaker\r\nGraphics=^[1\r\nText=^[]\r\nDoubleside=^[i@\r\n"
-              "Singleside=^[ia\r\nDots=126\r\nLines=126\r\nBraille=en-GB-g2.ctb\r\n");
+              "Singleside=^[ia\r\nBraille=en-GB-g2.ctb\r\nDots=126\r\nLines=126\r\n");
     EXPECT_EQ(load_setup(disk, program_file)->braille_table, "en-GB-g2.ctb");
+
+    // A key inside the name counts when the line is read again; the page size comes after it,
+    // so the page size still reads back (found by fuzzing the setup loader).
+    setup.braille_table = "x dots=5 lines=7";
+    ASSERT_TRUE(write_setup_file(disk, setup).saved());
+    const auto again = load_setup(disk, program_file);
+    EXPECT_EQ(again->braille_table, "x dots=5 lines=7");
+    EXPECT_EQ(again->page_width, 126);
+    EXPECT_EQ(again->page_height, 126);
 }
 
 TEST(SaveSetup, DefaultRecordGivesTheExactLines) {

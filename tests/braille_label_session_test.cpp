@@ -264,7 +264,7 @@ TEST(BrailleLabelSession, GradeTwoChosenSavedAndReadBackFromTheSetupFile) {
     EXPECT_EQ(first.printed, "! h|se\r\n\x0c");
     EXPECT_EQ(first.disk.contents[setup_file],
               "Printer=BookMaker\r\nGraphics=^[1\r\nText=^[]\r\nDoubleside=^[i@\r\n"
-              "Singleside=^[ia\r\nDots=126\r\nLines=126\r\nBraille=en-ueb-g2.ctb\r\n");
+              "Singleside=^[ia\r\nBraille=en-ueb-g2.ctb\r\nDots=126\r\nLines=126\r\n");
 
     test_platform second{labels_in_a + "t\r" + insert("the house", "1 1") + labels_in_a + "r" +
                          "\r" + "56" + leave_program};
@@ -346,6 +346,19 @@ TEST(BrailleLabelSession, ImageAndActionQuestions) {
         EXPECT_EQ(io.report_lines, c.report);
         EXPECT_EQ(io.bells, c.bells);
     }
+}
+
+TEST(BrailleLabelSession, APlacedLabelIsUndoneAndARefusedOneKeepsNoChange) {
+    test_platform io{insert("cat", "1 1") + insert("cat", "43 1") + "72" + "72" + leave_program};
+    const auto state = run_session(io);
+    EXPECT_EQ(io.report_from("The label does not fit inside the image there."),
+              (lines{
+                  "The label does not fit inside the image there.",
+                  "Undone: Braille labels in a Tavrel Image (BW), image A.",
+                  "No more changes can be undone.",
+                  "There is no change to undo.",
+              }));
+    EXPECT_EQ(grid_dots(*state->image_slots[slot_a]), 0);
 }
 
 TEST(BrailleLabelSession, AGrayImageIsRefused) {
