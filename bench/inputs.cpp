@@ -4,10 +4,13 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <vector>
+
+#include "tests/import_bytes.h"
 
 namespace tg {
 namespace {
@@ -16,16 +19,6 @@ struct file_closer {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using output = std::unique_ptr<std::FILE, file_closer>;
-
-void put16(std::string& out, uint32_t v) {
-    out.push_back(static_cast<char>(v & 0xff));
-    out.push_back(static_cast<char>(v >> 8 & 0xff));
-}
-
-void put32(std::string& out, uint32_t v) {
-    put16(out, v & 0xffff);
-    put16(out, v >> 16);
-}
 
 // Ink in text lines of a sixth of an inch, in letter cells of 50 pixels with gaps for words.
 bool ink(int x, int y) {
@@ -51,51 +44,15 @@ bool ink(int x, int y) {
     return (letter & 16) && row < 6;
 }
 
-struct tiff_entry {
-    uint16_t tag;
-    uint16_t type;
-    uint32_t count;
-    uint32_t value;
-};
-
 }  // namespace
 
 bool write_page_scan(const std::string& path, uint16_t bits, uint16_t rows_per_strip) {
     const uint32_t row_bytes = bits == 1 ? (page_pixels_across + 7) / 8 : page_pixels_across;
     const uint32_t strips = (page_pixels_down + rows_per_strip - 1u) / rows_per_strip;
-    const uint32_t pixel_bytes = row_bytes * page_pixels_down;
-    // The header, the pixels, the directory, then the arrays it points at.
-    const uint32_t directory = 8 + pixel_bytes;
-    constexpr uint16_t entries = 12;
-    const uint32_t arrays = directory + 2 + 12 * entries + 4;
-    const uint32_t offsets_at = arrays;
-    const uint32_t counts_at = offsets_at + 4 * strips;
-    const uint32_t resolution_at = counts_at + 4 * strips;
-    const auto short_ = uint16_t{3};
-    const auto long_ = uint16_t{4};
-    const auto rational_ = uint16_t{5};
-    const std::vector<tiff_entry> fields{
-        {256, short_, 1, page_pixels_across},
-        {257, short_, 1, page_pixels_down},
-        {258, short_, 1, bits},
-        {259, short_, 1, 1},
-        {262, short_, 1, bits == 1 ? 0u : 1u},
-        {273, long_, strips, strips == 1 ? 8 : offsets_at},
-        {277, short_, 1, 1},
-        {278, short_, 1, rows_per_strip},
-        {279, long_, strips, strips == 1 ? pixel_bytes : counts_at},
-        {282, rational_, 1, resolution_at},
-        {283, rational_, 1, resolution_at},
-        {296, short_, 1, 2},
-    };
-    output file(std::fopen(path.c_str(), "wb"));
-    if (!file) return false;
-    std::string head = "II";
-    put16(head, 42);
-    put32(head, directory);
-    bool written = std::fwrite(head.data(), 1, head.size(), file.get()) == head.size();
+    std::string pixels;
+    pixels.reserve(static_cast<std::size_t>(row_bytes) * page_pixels_down);
     std::vector<uint8_t> row(row_bytes);
-    for (int y = 0; y < page_pixels_down && written; ++y) {
+    for (int y = 0; y < page_pixels_down; ++y) {
         std::fill(row.begin(), row.end(), uint8_t{0});
         for (int x = 0; x < page_pixels_across; ++x) {
             const bool dark = ink(x, y);
@@ -106,48 +63,45 @@ bool write_page_scan(const std::string& path, uint16_t bits, uint16_t rows_per_s
                 row[static_cast<std::size_t>(x)] = dark ? 30 : 255;
             }
         }
-        written = std::fwrite(row.data(), 1, row.size(), file.get()) == row.size();
+        pixels.append(row.begin(), row.end());
     }
-    std::string tail;
-    put16(tail, entries);
-    for (const tiff_entry& f : fields) {
-        put16(tail, f.tag);
-        put16(tail, f.type);
-        put32(tail, f.count);
-        // A SHORT stands in the first two bytes of the field.
-        if (f.type == short_) {
-            put16(tail, f.value);
-            put16(tail, 0);
-        } else {
-            put32(tail, f.value);
-        }
+    // The strips follow one another from offset 8, where tiff_bytes puts the pixels.
+    std::vector<uint32_t> offsets;
+    std::vector<uint32_t> counts;
+    for (uint32_t i = 0; i < strips; ++i) {
+        offsets.push_back(8 + i * rows_per_strip * row_bytes);
+        counts.push_back(std::min<uint32_t>(rows_per_strip, page_pixels_down - i * rows_per_strip) *
+                         row_bytes);
     }
-    put32(tail, 0);
-    if (strips > 1) {
-        for (uint32_t i = 0; i < strips; ++i) put32(tail, 8 + i * rows_per_strip * row_bytes);
-        for (uint32_t i = 0; i < strips; ++i) {
-            const uint32_t rows =
-                std::min<uint32_t>(rows_per_strip, page_pixels_down - i * rows_per_strip);
-            put32(tail, rows * row_bytes);
-        }
-    }
-    put32(tail, 600);
-    put32(tail, 1);
-    written = written && std::fwrite(tail.data(), 1, tail.size(), file.get()) == tail.size();
+    constexpr uint16_t short_type = 3;
+    constexpr uint16_t long_type = 4;
+    constexpr uint16_t rational_type = 5;
+    const std::vector<tiff_field> fields{
+        {256, short_type, 1, {page_pixels_across}},
+        {257, short_type, 1, {page_pixels_down}},
+        {258, short_type, 1, {bits}},
+        {259, short_type, 1, {1}},
+        {262, short_type, 1, {bits == 1 ? 0u : 1u}},
+        {273, long_type, strips, offsets},
+        {277, short_type, 1, {1}},
+        {278, short_type, 1, {rows_per_strip}},
+        {279, long_type, strips, counts},
+        {282, rational_type, 1, {600, 1}},
+        {283, rational_type, 1, {600, 1}},
+        {296, short_type, 1, {2}},
+    };
+    const std::string bytes = tiff_bytes(tiff_order::intel, fields, pixels);
+    output file(std::fopen(path.c_str(), "wb"));
+    if (!file) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
     return std::fclose(file.release()) == 0 && written;
 }
 
 bool write_clipart(const std::string& path, int segments) {
     constexpr uint16_t across = 10200;
     constexpr uint16_t down = 13200;
-    std::string out{'\xff', 'W', 'P', 'C'};
-    put32(out, 16);
-    out += std::string{1, 0x16, 1, 0, 0, 0, 0, 0};
-    // The header: two bytes passed over, then the picture's size.
-    out += std::string{15, 6};
-    put16(out, 0);
-    put16(out, across);
-    put16(out, down);
+    // The start record: two bytes passed over, then the picture's size.
+    std::string records = wpg_record(15, {0, across, down});
     uint32_t seed = 12345;
     const auto next = [&seed](uint16_t limit) {
         seed = seed * 1103515245u + 12345u;
@@ -155,28 +109,23 @@ bool write_clipart(const std::string& path, int segments) {
     };
     const int lines = segments / 2;
     for (int i = 0; i < lines; ++i) {
-        out += std::string{5, 8};
-        for (int k = 0; k < 2; ++k) {
-            put16(out, next(across));
-            put16(out, next(down));
-        }
+        records += wpg_record(5, {next(across), next(down), next(across), next(down)});
     }
     constexpr int per_polyline = 100;
     for (int left = segments - lines; left > 0; left -= per_polyline) {
         const int points = std::min(left, per_polyline) + 1;
-        out.push_back(6);
-        out.push_back('\xff');
-        put16(out, static_cast<uint32_t>(2 + 4 * points));
-        put16(out, static_cast<uint32_t>(points));
+        std::vector<uint16_t> words{static_cast<uint16_t>(points)};
         for (int k = 0; k < points; ++k) {
-            put16(out, next(across));
-            put16(out, next(down));
+            words.push_back(next(across));
+            words.push_back(next(down));
         }
+        records += wpg_record(6, words);
     }
-    out += std::string{16, 0};
+    records += std::string{16, 0};
+    const std::string bytes = wpg_bytes(records);
     output file(std::fopen(path.c_str(), "wb"));
     if (!file) return false;
-    const bool written = std::fwrite(out.data(), 1, out.size(), file.get()) == out.size();
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
     return std::fclose(file.release()) == 0 && written;
 }
 

@@ -21,17 +21,17 @@ TEST(WriteDot, FourBySixImageKeepsTrailingSpaces) {
 }
 
 TEST(WriteDot, BlankMarginsAboveAndLeftOnlyAreWritten) {
-    struct case_ {
+    struct test_case {
         const char* name;
         int width, height, x, y;
         std::string expected;
     };
-    const std::vector<case_> cases{
+    const std::vector<test_case> cases{
         {"blank image", 126, 126, -1, -1, ""},
         {"dot at column 2, row 1", 10, 10, 2, 1, "\r\n  .\r\n"},
         {"gray dot", 10, 10, 0, 0, ".\r\n"},
     };
-    for (const case_& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(c.name);
         memory_file_system disk;
         tavrel image = sized_image(c.width, c.height);

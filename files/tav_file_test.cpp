@@ -25,12 +25,12 @@ TEST(TavBytes, StoreOnlyTheContentBox) {
     struct dot {
         int x, y, value;
     };
-    struct case_ {
+    struct test_case {
         const char* name;
         std::vector<dot> dots;
         std::string expected;
     };
-    const std::vector<case_> cases{
+    const std::vector<test_case> cases{
         {"blank", {}, std::string("TAV\x0a\x7e\x7e\x00\x00\x7e\x7e", 10)},
         {"one dot", {{5, 7, 1}}, std::string("TAV\x0a\x7e\x7e\x01\x01\x05\x07\x01", 11)},
         {"gray values keep their low byte",
@@ -40,7 +40,7 @@ TEST(TavBytes, StoreOnlyTheContentBox) {
                      "\x00\x00\x2c",
                      16)},
     };
-    for (const case_& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(c.name);
         tavrel image = sized_image(126, 126);
         for (const dot& d : c.dots) {
@@ -91,11 +91,11 @@ TEST(ReadTav, RestoresSizeBorderAndGrayValues) {
 }
 
 TEST(ReadTav, RefusedFilesLeaveTheImageAsItWas) {
-    struct case_ {
+    struct test_case {
         const char* name;
         std::string bytes;
     };
-    const std::vector<case_> cases{
+    const std::vector<test_case> cases{
         {"empty", ""},
         {"nine bytes", std::string("TAV\x0a\x7e\x7e\x00\x00\x7e", 9)},
         {"lower-case magic", std::string("tav\x0a\x7e\x7e\x00\x00\x7e\x7e", 10)},
@@ -105,7 +105,7 @@ TEST(ReadTav, RefusedFilesLeaveTheImageAsItWas) {
         {"width 181", std::string("TAV\x0a\xb5\x7e\x01\x01\x00\x00\x01", 11)},
         {"height 255", std::string("TAV\x0a\x7e\xff\x01\x01\x00\x00\x01", 11)},
     };
-    for (const case_& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(c.name);
         tavrel image = sized_image(50, 60);
         set_dot(image, 2, 3, 4);

@@ -10,17 +10,17 @@ namespace tg {
 namespace {
 
 TEST(EqualizeHistogram, FewLevelsOnlyLoseTheirGaps) {
-    struct case_ {
+    struct test_case {
         const char* name;
         dot_rows before;
         dot_rows after;
     };
-    const case_ cases[] = {
+    const test_case cases[] = {
         {"black and white", {{1, 0}, {0, 1}}, {{1, 0}, {0, 1}}},
         {"0, 3 and 5", {{0, 3}, {5, 0}}, {{0, 1}, {2, 0}}},
         {"0 to 5 with one dot each", {{0, 1, 2}, {3, 4, 5}}, {{0, 1, 2}, {3, 4, 5}}},
     };
-    for (const case_& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(c.name);
         tavrel image = image_of_rows(c.before);
         EXPECT_EQ(equalize_histogram(image, 6), equalize_result::done);

@@ -27,12 +27,12 @@ tavrel used_work_image() {
 }
 
 TEST(EdgeDetectors, TheWorkImageHoldsTheSumOfThePositiveResponses) {
-    struct case_ {
+    struct test_case {
         const char* name;
         equalize_result (*detector)(tavrel&, tavrel&);
         dot_rows sums;
     };
-    const case_ cases[] = {
+    const test_case cases[] = {
         {"quick",
          edge_quick,
          {{30, 0, 190, 20}, {0, 220, 0, 0}, {10, 0, 0, 300}, {70, 200, 0, 200}}},
@@ -49,7 +49,7 @@ TEST(EdgeDetectors, TheWorkImageHoldsTheSumOfThePositiveResponses) {
          edge_sobel,
          {{360, 520, 420, 360}, {420, 180, 180, 360}, {500, 220, 120, 160}, {360, 260, 320, 320}}},
     };
-    for (const case_& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(c.name);
         tavrel image = uneven_picture();
         tavrel work = used_work_image();

@@ -56,14 +56,14 @@ TEST(BuildHistogram, BlankImagesAndDotsAbove255CountAsBlank) {
 }
 
 TEST(RemoveEmptyValues, ClosesEveryGapBelowTheMaximum) {
-    struct case_ {
+    struct test_case {
         const char* name;
         dot_rows before;
         dot_rows after;
         int maximum;
         int empty_values;
     };
-    const case_ cases[] = {
+    const test_case cases[] = {
         {"0, 3 and 5", {{0, 3}, {5, 0}}, {{0, 1}, {2, 0}}, 2, 0},
         {"only 1 and 2: the 1s disappear", {{1, 2}, {2, 1}}, {{0, 1}, {1, 0}}, 1, 0},
         {"only the value 1 is never changed", {{1, 1}, {1, 1}}, {{1, 1}, {1, 1}}, 1, 1},
@@ -75,7 +75,7 @@ TEST(RemoveEmptyValues, ClosesEveryGapBelowTheMaximum) {
         {"257 comes down to 255 while 3 closes up", {{0, 3}, {257, 0}}, {{0, 1}, {2, 0}}, 2, 0},
         {"258 is still 256 when 3 is 1", {{0, 3}, {258, 0}}, {{0, 1}, {256, 0}}, 1, 0},
     };
-    for (const case_& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(c.name);
         tavrel image = image_of_rows(c.before);
         histogram h = analysed(image);
@@ -97,15 +97,15 @@ TEST(RemoveEmptyValues, KeepsTheBoxOfTheLastScan) {
 }
 
 TEST(PeaksAndValleys, TiesKeepTheLowerValue) {
-    struct case_ {
+    struct test_case {
         std::vector<uint16_t> counts;
         int peak, valley, second_peak, second_valley;
     };
-    const case_ cases[] = {
+    const test_case cases[] = {
         {{5, 9, 9, 2}, 1, 3, 2, 0}, {{40, 60}, 1, 0, 0, 1},        {{3, 3, 3}, 0, 0, 0, 0},
         {{7, 1, 7, 1}, 0, 1, 2, 3}, {{2, 8, 4, 4, 1}, 1, 4, 2, 0},
     };
-    for (const case_& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.counts));
         histogram h;
         for (std::size_t v = 0; v < c.counts.size(); ++v) h.counts[v] = c.counts[v];

@@ -17,12 +17,12 @@ dot_counts counts_of(const std::map<int, uint32_t>& values) {
 }
 
 TEST(OtsuThreshold, SplitsWhereTheClassesDifferMost) {
-    struct case_ {
+    struct test_case {
         const char* name;
         std::map<int, uint32_t> counts;
         uint16_t threshold;
     };
-    const case_ cases[] = {
+    const test_case cases[] = {
         {"two pairs of neighbours", {{0, 4}, {1, 4}, {5, 4}, {6, 4}}, 2},
         {"a large blank ground", {{0, 100}, {1, 3}, {2, 3}, {3, 40}, {4, 2}, {5, 30}}, 2},
         {"a middle split", {{0, 50}, {2, 10}, {3, 10}, {4, 10}, {5, 20}}, 3},
@@ -31,7 +31,7 @@ TEST(OtsuThreshold, SplitsWhereTheClassesDifferMost) {
         {"one value everywhere", {{4, 30}}, 1},
         {"no dots at all", {}, 1},
     };
-    for (const case_& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(otsu_threshold(counts_of(c.counts)), c.threshold);
     }

@@ -19,14 +19,14 @@ long grid_sum(const tavrel& image) {
 }
 
 TEST(ClearFill, FilledDotsAreExactlyTheBand) {
-    struct case_ {
+    struct test_case {
         const char* title;
         clear_fill_operation operation;
         std::string keys;
         // 0-based, inclusive.
         int first_column, last_column, first_row, last_row;
     };
-    const std::vector<case_> cases{
+    const std::vector<test_case> cases{
         {"columns 1 to 1", clear_fill_operation::fill_columns, "a1\r1\r", 0, 0, 0, 125},
         {"rows 126 to 126", clear_fill_operation::fill_rows, "a126\r126\r", 0, 125, 125, 125},
         {"rectangle", clear_fill_operation::fill_rectangle, "a3\r5\r10\r11\r", 2, 4, 9, 10},
@@ -35,7 +35,7 @@ TEST(ClearFill, FilledDotsAreExactlyTheBand) {
         {"low 16 bits of the number", clear_fill_operation::fill_columns, "a65537\r1\r", 0, 0, 0,
          125},
     };
-    for (const case_& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(c.title);
         command_fixture run{c.keys};
         clear_fill_command(run.ui, c.operation);
@@ -63,13 +63,13 @@ TEST(ClearFill, QuestionsComeColumnsFirstWithTheirRanges) {
 }
 
 TEST(ClearFill, BadAnswersSkipWithoutFurtherQuestions) {
-    struct case_ {
+    struct test_case {
         const char* title;
         clear_fill_operation operation;
         std::string keys;
         const char* message;
     };
-    const std::vector<case_> cases{
+    const std::vector<test_case> cases{
         {"no image, initialize", clear_fill_operation::initialize, "d",
          "Skipping image operation."},
         {"no image, clear or fill", clear_fill_operation::clear_columns, "\x1b",
@@ -88,7 +88,7 @@ TEST(ClearFill, BadAnswersSkipWithoutFurtherQuestions) {
          "Skipping image operation."},
         {"empty answer", clear_fill_operation::fill_rows, "a\r", "Skipping image operation."},
     };
-    for (const case_& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(c.title);
         command_fixture run{c.keys};
         set_dot(run.image_a(), 9, 9, 5);

@@ -130,13 +130,13 @@ TEST(AveragePicture, AHalfWayMeanRoundsUp) {
 }
 
 TEST(AveragePicture, ASmallWholePictureIsEnlargedByTheLargestFactorThatFits) {
-    struct case_ {
+    struct test_case {
         uint16_t page_width, page_height;
         int factor;
     };
     // 3 x 2 pixels: on 7 x 9 dots 7 / 3 and 9 / 2 give 2; on 3 x 9 the width does not grow.
-    const case_ cases[] = {{7, 9, 2}, {9, 9, 3}, {3, 9, 1}, {10, 2, 1}};
-    for (const case_& c : cases) {
+    const test_case cases[] = {{7, 9, 2}, {9, 9, 3}, {3, 9, 1}, {10, 2, 1}};
+    for (const test_case& c : cases) {
         SCOPED_TRACE(std::to_string(c.page_width) + " x " + std::to_string(c.page_height));
         tavrel image;
         size_for_import(image, page_of(c.page_width, c.page_height), 3, 2);

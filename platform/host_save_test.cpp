@@ -82,16 +82,16 @@ TEST(HostSave, CausesOfFailureInPlainWords) {
     ASSERT_FALSE(scratch.path.empty());
     host_file_system disk;
     std::filesystem::create_directory(scratch / "pics");
-    struct case_ {
+    struct test_case {
         std::string name;
         const char* words;
     };
-    const case_ cases[] = {
+    const test_case cases[] = {
         {scratch / "pics", "it is a folder"},
         {scratch / "gone/pic.tav", "the folder does not exist"},
         {"/dev/null", "it is not an ordinary file"},
     };
-    for (const case_& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(save_failure_words(save_whole_file(disk, c.name, file_mode::raw, "x")), c.words);
     }

@@ -91,14 +91,14 @@ TEST(SafeSave, AWritableFileInAFolderThatCannotBeWrittenIsWrittenInPlace) {
 }
 
 TEST(SafeSave, EachFailureGivesItsCauseAndLeavesNothingBehind) {
-    struct case_ {
+    struct test_case {
         const char* title;
         const char* name;
         void (*fault)(memory_file_system&);
         const char* words;
         const char* old_bytes_after;
     };
-    const case_ cases[] = {
+    const test_case cases[] = {
         {"full disk", "pic.tav", [](memory_file_system& d) { d.write_limit = 2; },
          "the disk is full", "old"},
         {"read-only file system", "pic.tav",
@@ -122,7 +122,7 @@ TEST(SafeSave, EachFailureGivesItsCauseAndLeavesNothingBehind) {
          },
          "the disk is full, and the old contents may be damaged", "ne"},
     };
-    for (const case_& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(c.title);
         memory_file_system disk;
         disk.contents["pic.tav"] = "old";

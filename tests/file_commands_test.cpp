@@ -138,12 +138,12 @@ TEST(FileCommands, GrayTavComesBackExactlyAndIsRefusedForVbgAndDot) {
 }
 
 TEST(FileCommands, GetRefusalsAndReaderMessages) {
-    struct case_ {
+    struct test_case {
         const char* title;
         std::string keys;
         lines expected;
     };
-    const std::vector<case_> cases{
+    const std::vector<test_case> cases{
         {"no image", "13d", {"Skipping file input."}},
         {"empty name", get_file('3', 'a', ""), {"Skipping file input."}},
         {"name beginning with a blank", get_file('4', 'a', " pic.vbg"), {"Skipping file input."}},
@@ -168,7 +168,7 @@ TEST(FileCommands, GetRefusalsAndReaderMessages) {
          {"Difference found in Tavrel version number.", "Unexpected end of file.",
           "Input complete."}},
     };
-    for (const case_& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(c.title);
         test_platform io{c.keys + leave};
         io.disk.contents["good.tav"] = bytes("TAV\x0a\x7e\x7e\x01\x01\x05\x07\x01", 11);
@@ -219,12 +219,12 @@ TEST(FileCommands, PickerChoosesTheFileToRead) {
 }
 
 TEST(FileCommands, SaveRefusalsAndFailures) {
-    struct case_ {
+    struct test_case {
         const char* title;
         std::string keys;
         lines expected;
     };
-    const std::vector<case_> cases{
+    const std::vector<test_case> cases{
         {"no image", "33x", {"Skipping file output."}},
         {"escape at the automatic-name question", "34a\x1b", {}},
         {"empty name", save_as('5', 'a', ""), {"Skipping file output."}},
@@ -235,7 +235,7 @@ TEST(FileCommands, SaveRefusalsAndFailures) {
          save_as('4', 'a', "locked.vbg"),
          {"Could not save the image in locked.vbg: the file system is read-only."}},
     };
-    for (const case_& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(c.title);
         test_platform io{c.keys + leave};
         io.disk.directories.insert("pics");

@@ -70,12 +70,12 @@ TEST(Threshold, DotsAtOrAboveTheThresholdBecomeOne) {
 }
 
 TEST(Threshold, RefusedThresholdsLeaveTheImage) {
-    struct case_ {
+    struct test_case {
         const char* typed;
         dot_rows picture;
         const char* prompt;
     };
-    const case_ cases[] = {
+    const test_case cases[] = {
         {"201\r", {{0, 40, 100, 200}}, " Threshold value? (1 to 200):"},
         {"0\r", {{0, 40, 100, 200}}, " Threshold value? (1 to 200):"},
         {"x\r", {{0, 40, 100, 200}}, " Threshold value? (1 to 200):"},
@@ -83,7 +83,7 @@ TEST(Threshold, RefusedThresholdsLeaveTheImage) {
         {"\r", {{0, 40, 100, 200}}, " Threshold value? (1 to 200):"},
         {"1\r", {{0, 0}, {0, 0}}, " Threshold value? (1 to 0):"},
     };
-    for (const case_& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(c.typed);
         gray_session run(tav_of(c.picture), std::string("41a") + c.typed);
         EXPECT_EQ(run.prompt_at(3), c.prompt);
@@ -276,13 +276,13 @@ TEST(EdgeDetectors, EachItemRunsItsOwnMasks) {
     // Uneven values in a 4 by 4 box with zeros inside, in a blank border.
     const std::string picture = tav_fixture(
         6, 6, 1, 1, {{30, 0, 70, 10}, {0, 90, 20, 0}, {40, 10, 0, 80}, {20, 60, 0, 50}});
-    struct case_ {
+    struct test_case {
         const char* keys;
         lines said;
         dot_rows levels;
     };
     const lines slow{"This may take some time.", "Image operation complete."};
-    const case_ cases[] = {
+    const test_case cases[] = {
         {"441a",
          {"Image operation complete."},
          {{3, 0, 5, 2}, {0, 7, 0, 0}, {1, 0, 0, 8}, {4, 6, 0, 6}}},
@@ -290,7 +290,7 @@ TEST(EdgeDetectors, EachItemRunsItsOwnMasks) {
         {"443a", slow, {{1, 9, 0, 5}, {8, 0, 4, 6}, {3, 6, 10, 0}, {2, 0, 7, 0}}},
         {"444a", slow, {{6, 9, 7, 6}, {7, 2, 2, 6}, {8, 3, 0, 1}, {6, 4, 5, 5}}},
     };
-    for (const case_& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(c.keys);
         gray_session run(picture, c.keys);
         EXPECT_EQ(run.lines(), c.said);

@@ -93,7 +93,13 @@ std::string wpg_record(uint8_t type, const std::vector<uint16_t>& words) {
         data.push_back(static_cast<char>(v & 0xff));
         data.push_back(static_cast<char>(v >> 8));
     }
-    return wpg_raw_record(type, std::string(1, static_cast<char>(data.size())), data);
+    std::string length(1, static_cast<char>(data.size()));
+    if (data.size() >= 255) {
+        // 255, then the length as a 16-bit number (below 0x8000 here), low byte first.
+        length = {'\xff', static_cast<char>(data.size() & 0xff),
+                  static_cast<char>(data.size() >> 8)};
+    }
+    return wpg_raw_record(type, length, data);
 }
 
 std::string wpg_raw_record(uint8_t type, const std::string& length, const std::string& data) {

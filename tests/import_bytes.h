@@ -34,7 +34,8 @@ std::vector<tiff_field> plain_fields(uint16_t width, uint16_t length, uint16_t b
 
 // A WPG file: 0xFF "WPC", twelve bytes of the rest of the header, then the records.
 std::string wpg_bytes(const std::string& records);
-// A record with the one-byte length, its data 16-bit numbers, low byte first.
+// A record with its length (one byte below 255, else 255 and a 16-bit number) and its data
+// 16-bit numbers, low byte first.
 std::string wpg_record(uint8_t type, const std::vector<uint16_t>& words);
 // A record with its length bytes and data as given.
 std::string wpg_raw_record(uint8_t type, const std::string& length, const std::string& data);

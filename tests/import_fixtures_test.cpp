@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -86,8 +87,16 @@ bool fixtures_there() {
     return fs::is_directory(fs::path(TAVREL_FIXTURES));
 }
 
+// The shared fixtures lie beside the checkout. A CI run (CI set) must have them, so a missing
+// folder fails there; anywhere else it skips the test.
+#define REQUIRE_FIXTURES()                                                                       \
+    if (!fixtures_there()) {                                                                     \
+        if (std::getenv("CI") != nullptr) FAIL() << "no fixtures folder at " << TAVREL_FIXTURES; \
+        GTEST_SKIP() << "no fixtures folder at " << TAVREL_FIXTURES;                             \
+    }
+
 TEST(ImportFixtures, EveryTiffGoesThroughTheReaderAndTheDrawing) {
-    if (!fixtures_there()) GTEST_SKIP() << "no fixtures folder at " << TAVREL_FIXTURES;
+    REQUIRE_FIXTURES();
     const std::vector<fs::path> files = files_in("tiff");
     EXPECT_GE(files.size(), 60u);
     for (const fs::path& path : files) {
@@ -112,7 +121,7 @@ TEST(ImportFixtures, EveryTiffGoesThroughTheReaderAndTheDrawing) {
 }
 
 TEST(ImportFixtures, EveryWpgGoesThroughTheReaderAndTheDrawing) {
-    if (!fixtures_there()) GTEST_SKIP() << "no fixtures folder at " << TAVREL_FIXTURES;
+    REQUIRE_FIXTURES();
     const std::vector<fs::path> files = files_in("wpg");
     EXPECT_GE(files.size(), 2u);
     for (const fs::path& path : files) {
@@ -132,7 +141,7 @@ TEST(ImportFixtures, EveryWpgGoesThroughTheReaderAndTheDrawing) {
 // The version-1 file: five polygons on a picture of 10617 x 4614 units, scale 85 on the
 // page: every polygon leaves its outline on the grid.
 TEST(ImportFixtures, VersionOneClipArtGivesItsOutlines) {
-    if (!fixtures_there()) GTEST_SKIP() << "no fixtures folder at " << TAVREL_FIXTURES;
+    REQUIRE_FIXTURES();
     fixture_run run(file_bytes(fs::path(TAVREL_FIXTURES) / "wpg" / "exiftool-WPG.wpg"), "ay");
     clipart file(run.io.files(), "fixture", run.ui.sink());
     ASSERT_EQ(file.records.size(), 10u);
