@@ -8,6 +8,7 @@
 #include "draw/braille_translator.h"
 #include "platform/platform.h"
 #include "screen/prompt_line.h"
+#include "screen/report_history.h"
 
 namespace tg {
 namespace {
@@ -103,6 +104,7 @@ void start_program(program& state) {
     draw_frame(io.screen());
     state.menu_panel = std::make_unique<winframe>(io, 2, 5, 79, 13, "Menu Panel");
     state.report_panel = std::make_unique<winframe>(io, 2, 14, 79, 23, "Report Panel");
+    state.report_panel->keep_limit = report_history_limit;
     state.setup = load_setup(io.files(), io.program_path());
     for (tavrel* image : state.image_slots) {
         size_to_page(*image, *state.setup);

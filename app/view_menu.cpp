@@ -3,6 +3,8 @@
 #include <array>
 
 #include "app/menu.h"
+#include "screen/braille_view.h"
+#include "screen/report_history.h"
 
 namespace tg {
 namespace {
@@ -13,9 +15,11 @@ void undo_item(program& state) {
 }
 
 constexpr std::array<menu_item, 7> view_items{{
-    {"1", " 1. Show a Tavrel Image as braille on the screen (BW).", not_available, false},
+    {"1", " 1. Show a Tavrel Image as braille on the screen (BW).",
+     dialogue_item<braille_view_command>, false},
     {"2", " 2. Undo the last change of a Tavrel Image.", undo_item, false},
-    {"3", " 3. Read the earlier Report Panel lines again.", not_available, false},
+    {"3", " 3. Read the earlier Report Panel lines again.", dialogue_item<report_history_command>,
+     false},
     {"4", " 4. Get a picture file: PNG, JPEG, GIF, WebP, TIFF, PDF or SVG.", picture_item, false},
     {"5", " 5. Braille labels in a Tavrel Image (BW).", braille_label_item, false},
     {"6", " 6. Draw lines, boxes, circles and arrows (BW).", drawing_item, false},

@@ -17,8 +17,9 @@ void print_image(dialogue& ui, tavrel& image, const printer& setup) {
         ui.say("Make a black and white copy and try again.");
         return;
     }
-    for (;;) {
-        const uint8_t key = ask_key(ui, "Press ENTER when ready, ESCAPE to cancel.");
+    for (bool refused = false;; refused = true) {
+        // Any other key is refused with the bell, once its echo is gone.
+        const uint8_t key = ask_key(ui, "Press ENTER when ready, ESCAPE to cancel.", refused);
         if (key == key_escape) return;
         if (key == key_enter) break;
     }

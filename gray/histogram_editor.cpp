@@ -108,6 +108,8 @@ editor_step edit_round(dialogue& ui, tavrel& image) {
         } else if (key == '>') {
             i = maximum;
         } else {
+            // A refused key: the bell, then the keys that work.
+            ui.io.bell();
             say_list_help(ui);
         }
     }

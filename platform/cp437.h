@@ -2,6 +2,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace tg {
 
@@ -30,5 +33,32 @@ constexpr std::array<char32_t, 256> cp437_unicode{
     0x2261, 0x00b1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00f7, 0x2248, 0x00b0, 0x2219, 0x00b7, 0x221a,
     0x207f, 0x00b2, 0x25a0, 0x00a0,
 };
+
+// One character in UTF-8.
+inline void append_utf8(std::string& out, char32_t character) {
+    const auto code = static_cast<unsigned>(character);
+    if (code < 0x80) {
+        out.push_back(static_cast<char>(code));
+    } else if (code < 0x800) {
+        out.push_back(static_cast<char>(0xC0u | (code >> 6)));
+        out.push_back(static_cast<char>(0x80u | (code & 0x3Fu)));
+    } else if (code < 0x10000) {
+        out.push_back(static_cast<char>(0xE0u | (code >> 12)));
+        out.push_back(static_cast<char>(0x80u | ((code >> 6) & 0x3Fu)));
+        out.push_back(static_cast<char>(0x80u | (code & 0x3Fu)));
+    } else {
+        out.push_back(static_cast<char>(0xF0u | (code >> 18)));
+        out.push_back(static_cast<char>(0x80u | ((code >> 12) & 0x3Fu)));
+        out.push_back(static_cast<char>(0x80u | ((code >> 6) & 0x3Fu)));
+        out.push_back(static_cast<char>(0x80u | (code & 0x3Fu)));
+    }
+}
+
+// CP437 codes as the terminal shows them, in UTF-8.
+inline std::string cp437_utf8(std::string_view codes) {
+    std::string out;
+    for (char code : codes) append_utf8(out, cp437_unicode[static_cast<uint8_t>(code)]);
+    return out;
+}
 
 }  // namespace tg

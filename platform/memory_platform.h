@@ -41,6 +41,14 @@ public:
     std::vector<std::string> menu_lines;
     // How many keys had been read at each ring of the bell.
     std::vector<std::size_t> bells;
+    // Every view shown, with how many keys had been read then.
+    struct shown_view {
+        full_screen screen;
+        std::size_t keys_read;
+    };
+    std::vector<shown_view> views;
+    // How many keys had been read each time a view ended.
+    std::vector<std::size_t> view_ends;
 
     screen_model& screen() override { return model; }
     void show() override {}
@@ -48,6 +56,8 @@ public:
     int read_key() override;
     void line_written(const std::string& panel_title, const std::string& text) override;
     void bell() override { bells.push_back(next_key); }
+    void show_view(const full_screen& view) override { views.push_back({view, next_key}); }
+    void end_view() override { view_ends.push_back(next_key); }
     file_system& files() override { return disk; }
     std::unique_ptr<output_file> open_printer() override;
     std::unique_ptr<printer_job> open_printer_job(printer_notice not_taking) override;

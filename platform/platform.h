@@ -2,6 +2,7 @@
 // keyboard, files, the printer device and a few facts about the system.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,6 +29,14 @@ constexpr int key_home = 0x4700;
 constexpr int key_end = 0x4f00;
 constexpr int key_other = 0x0100;
 
+// A whole screen of text shown over the screen model for a while (the braille view, the report
+// history): 25 rows of UTF-8 text, and the cursor, 1-based.
+struct full_screen {
+    std::array<std::string, screen_rows> rows;
+    int cursor_column = 1;
+    int cursor_row = 1;
+};
+
 class platform {
 public:
     virtual ~platform() = default;
@@ -41,6 +50,11 @@ public:
     virtual void line_written(const std::string& panel_title, const std::string& text) = 0;
     // Rings the terminal bell: a key was refused without any visible change.
     virtual void bell() = 0;
+    // Shows the view instead of the screen model until end_view or the next view; the model is
+    // left as it was.
+    virtual void show_view(const full_screen& view) = 0;
+    // The screen model is shown again, whole.
+    virtual void end_view() = 0;
 
     virtual file_system& files() = 0;
     // The printer device, opened for one command or one print job, in text mode (every line

@@ -23,6 +23,9 @@ struct screen_model {
     // The cursor in screen coordinates, always inside the window.
     int cursor_column = 1;
     int cursor_row = 1;
+    // Rows that the terminal sends at its next showing even when they look as before: a panel
+    // line written again where the same text stood is heard again. Row r is entry r - 1.
+    std::array<bool, screen_rows> rows_to_send{};
 
     screen_model() { cells.fill(' '); }
 

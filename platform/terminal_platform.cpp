@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
+#include <string>
 #include <string_view>
 
 #include "platform/cp437.h"
@@ -61,6 +62,35 @@ bool input_ended() {
 // The program's key for what curses read, or -1 for nothing to give (a resize).
 int key_for(int kind, wint_t character);
 
+// A terminal code from the terminal's description, without the padding delays (written
+// "$<5>"), which no terminal of today needs; empty when the terminal has none.
+std::string terminal_code(const char* name) {
+    const char* code = tigetstr(name);
+    if (code == nullptr || code == reinterpret_cast<const char*>(-1)) return "";
+    std::string text = code;
+    for (std::size_t at = text.find("$<"); at != std::string::npos; at = text.find("$<", at)) {
+        const std::size_t end = text.find('>', at);
+        if (end == std::string::npos) break;
+        text.erase(at, end - at + 1);
+    }
+    return text;
+}
+
+// The cursor-address code for a 1-based row and column.
+std::string cursor_to(const std::string& address, int row, int column) {
+    const char* code = tiparm(address.c_str(), row - 1, column - 1);
+    return code == nullptr ? std::string() : std::string(code);
+}
+
+// Columns a UTF-8 text takes: one for every character.
+int utf8_columns(const std::string& text) {
+    int count = 0;
+    for (char byte : text) {
+        if ((static_cast<uint8_t>(byte) & 0xC0u) != 0x80u) ++count;
+    }
+    return count;
+}
+
 int cp437_for(wint_t character) {
     // Control characters and ASCII arrive as themselves; others are found by their glyph.
     if (character < 128) return static_cast<int>(character);
@@ -110,6 +140,14 @@ bool terminal_platform::start() {
     nonl();
     keypad(stdscr, TRUE);
     set_escdelay(escape_delay_ms);
+    // Curses clears the terminal once; after that the rows are sent here, each changed row
+    // whole, since curses would send only the changed characters of it, which a screen reader
+    // speaks as fragments.
+    refresh();
+    cursor_address = terminal_code("cup");
+    clear_to_end = terminal_code("el");
+    if (cursor_address.empty()) cursor_address = "\x1b[%i%p1%d;%p2%dH";
+    if (clear_to_end.empty()) clear_to_end = "\x1b[K";
     return true;
 }
 
@@ -118,16 +156,64 @@ void terminal_platform::show() {
         // Before the terminal is taken over (the version refusal) text goes out plainly.
         return;
     }
+    send_rows();
+}
+
+void terminal_platform::send_rows() {
+    std::string out;
     for (int row = 1; row <= screen_rows; ++row) {
-        for (int column = 1; column <= screen_columns; ++column) {
-            wchar_t glyph[2] = {static_cast<wchar_t>(cp437_unicode[model.at(column, row)]), 0};
-            cchar_t cell;
-            setcchar(&cell, glyph, A_NORMAL, 0, nullptr);
-            mvadd_wch(row - 1, column - 1, &cell);
+        std::string text;
+        int columns_used = 0;
+        if (in_view) {
+            text = view.rows[row - 1];
+            text.erase(text.find_last_not_of(' ') + 1);
+            columns_used = utf8_columns(text);
+        } else {
+            const std::string codes = model.row_text(row);
+            // Codes 0 and 32 both show as a blank.
+            columns_used = static_cast<int>(codes.find_last_not_of(std::string_view(" \0", 2)) + 1);
+            text = cp437_utf8(
+                std::string_view(codes).substr(0, static_cast<std::size_t>(columns_used)));
         }
+        const bool again = !in_view && model.rows_to_send[row - 1];
+        if (sent_known[row - 1] && sent[row - 1] == text && !again) continue;
+        out += cursor_to(cursor_address, row, 1);
+        out += text;
+        // A row that fills its last column leaves the cursor there, where clearing would erase
+        // the last character.
+        if (columns_used < screen_columns) out += clear_to_end;
+        sent[row - 1] = text;
+        sent_known[row - 1] = true;
+        sent_cursor_row = 0;
     }
-    move(model.cursor_row - 1, model.cursor_column - 1);
-    refresh();
+    model.rows_to_send.fill(false);
+    const int cursor_row = in_view ? view.cursor_row : model.cursor_row;
+    const int cursor_column = in_view ? view.cursor_column : model.cursor_column;
+    if (cursor_row != sent_cursor_row || cursor_column != sent_cursor_column) {
+        out += cursor_to(cursor_address, cursor_row, cursor_column);
+        sent_cursor_row = cursor_row;
+        sent_cursor_column = cursor_column;
+    }
+    if (out.empty()) return;
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    std::fflush(stdout);
+}
+
+void terminal_platform::forget_sent_rows() {
+    sent_known.fill(false);
+    sent_cursor_row = 0;
+}
+
+void terminal_platform::show_view(const full_screen& shown) {
+    view = shown;
+    in_view = true;
+    show();
+}
+
+void terminal_platform::end_view() {
+    in_view = false;
+    forget_sent_rows();
+    show();
 }
 
 int terminal_platform::read_key() {
@@ -142,6 +228,13 @@ int terminal_platform::read_key() {
         const int kind = get_wch(&character);
         if (kind == ERR) {
             if (input_ended()) keyboard_gone();
+            continue;
+        }
+        if (kind == KEY_CODE_YES && character == KEY_RESIZE) {
+            // Curses repaints its own empty screen now rather than over ours at the next key;
+            // then every row is sent again.
+            refresh();
+            forget_sent_rows();
             continue;
         }
         const int key = key_for(kind, character);

@@ -2,7 +2,9 @@
 // the host's files and the printer device.
 #pragma once
 
+#include <array>
 #include <deque>
+#include <string>
 
 #include "platform/host_file_system.h"
 #include "platform/platform.h"
@@ -22,6 +24,8 @@ public:
     int read_key() override;
     void line_written(const std::string& panel_title, const std::string& text) override;
     void bell() override;
+    void show_view(const full_screen& view) override;
+    void end_view() override;
     file_system& files() override { return disk; }
     std::unique_ptr<output_file> open_printer() override;
     std::unique_ptr<printer_job> open_printer_job(printer_notice not_taking) override;
@@ -35,7 +39,25 @@ private:
     int key_descriptor() override;
     bool escape_taken() override;
 
+    // Sends the rows that differ from what the terminal shows (and the rows to send again), each
+    // whole, then places the cursor.
+    void send_rows();
+    // The screen must be sent whole at the next showing.
+    void forget_sent_rows();
+
     screen_model model;
+    // The view shown instead of the model while in_view.
+    full_screen view;
+    bool in_view = false;
+    // The text of each row as last sent, without its trailing blanks, and whether the terminal
+    // still shows it (it does not after a resize or a view).
+    std::array<std::string, screen_rows> sent{};
+    std::array<bool, screen_rows> sent_known{};
+    int sent_cursor_column = 0;
+    int sent_cursor_row = 0;
+    // The terminal's own codes to move the cursor and to clear to the end of the row.
+    std::string cursor_address;
+    std::string clear_to_end;
     // Keys typed while a print job waited, given before the keyboard is read again.
     std::deque<int> typed_ahead;
     host_file_system disk;

@@ -30,6 +30,8 @@ std::optional<std::size_t> walk_list(dialogue& ui, std::size_t count, const list
         } else if (key == '>') {
             number = count;
         } else {
+            // A refused key: the bell, then the keys that work.
+            ui.io.bell();
             for (const char* line : walk.help) ui.say(line);
         }
     }

@@ -25,15 +25,15 @@ uint8_t read_echoed(dialogue& ui) {
 
 }  // namespace
 
-uint8_t ask_key(dialogue& ui, std::string_view prompt) {
+uint8_t ask_key(dialogue& ui, std::string_view prompt, bool refused) {
     show_prompt(ui, prompt);
+    if (refused) ui.io.bell();
     return read_echoed(ui);
 }
 
 uint8_t ask_yes_no(dialogue& ui, std::string_view prompt) {
-    for (;;) {
-        show_prompt(ui, prompt);
-        const uint8_t answer = read_echoed(ui);
+    for (bool refused = false;; refused = true) {
+        const uint8_t answer = ask_key(ui, prompt, refused);
         if (answer == key_escape || answer == 'Y' || answer == 'N' || answer == 'y' ||
             answer == 'n') {
             return answer;

@@ -18,7 +18,9 @@ inline uint8_t lower_key(uint8_t key) {
 }
 
 // One key; 0 for keys without a character. Printable keys (33 to 126) are echoed.
-uint8_t ask_key(dialogue& ui, std::string_view prompt);
+// When the question is asked again after a refused key, the bell rings once the prompt is
+// shown, since the question itself looks as before.
+uint8_t ask_key(dialogue& ui, std::string_view prompt, bool refused = false);
 // Asks until ESCAPE, Y, N, y or n, and returns that key.
 uint8_t ask_yes_no(dialogue& ui, std::string_view prompt);
 // An edited line of at most 76 characters, without the Enter.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 
 #include "platform/platform.h"
@@ -23,6 +24,9 @@ struct winframe {
     int16_t line_pending = 0;
     std::string title;
     platform& io;
+    // The last lines written, whole and oldest first; none are kept while keep_limit is 0.
+    std::size_t keep_limit = 0;
+    std::deque<std::string> kept_lines;
 
     // Draws the panel at once.
     winframe(platform& io, int16_t left, int16_t top, int16_t right, int16_t bottom,

@@ -233,7 +233,7 @@ TEST(MenuTree, UnknownKeyInAMenuShowsTheSameMenuWithTheMessage) {
 }
 
 TEST(MenuTree, ViewItemsNotYetBuiltSayLeavingTheImagesAlone) {
-    for (const char* key : {"1", "3", "4"}) {
+    for (const char* key : {"4"}) {
         SCOPED_TRACE(key);
         test_platform io{std::string("7") + key + "\x1by"};
         run_program(io);

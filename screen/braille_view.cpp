@@ -1,0 +1,113 @@
+// Drawing the braille view, moving in it, and the command around it.
+#include "screen/braille_view.h"
+
+#include <algorithm>
+
+#include "base/format_text.h"
+#include "files/braille_cell.h"
+#include "screen/prompt_line.h"
+#include "screen/report_lines.h"
+#include "screen/view_keys.h"
+
+namespace tg {
+namespace {
+
+// The current line and cell back on the screen: the lines scroll by as few as it takes, the
+// cells by whole steps of 40.
+void keep_in_sight(braille_place& place) {
+    if (place.line < place.top) place.top = place.line;
+    if (place.line >= place.top + view_rows) place.top = place.line - view_rows + 1;
+    while (place.cell < place.left) place.left -= view_cell_scroll;
+    while (place.cell >= place.left + view_cells_across) place.left += view_cell_scroll;
+}
+
+}  // namespace
+
+int braille_cells_across(const tavrel& image) {
+    return std::max(1, (image.width + 1) / 2);
+}
+
+int braille_cell_lines(const tavrel& image) {
+    return std::max(1, (image.height + 2) / 3);
+}
+
+full_screen braille_view_screen(const tavrel& image, const braille_place& place) {
+    full_screen view;
+    const int lines = braille_cell_lines(image);
+    const int cells = braille_cells_across(image);
+    for (int row = 0; row < view_rows; ++row) {
+        const int line = place.top + row;
+        if (line >= lines) break;
+        std::string& text = view.rows[row];
+        for (int cell = place.left; cell < std::min(cells, place.left + view_cells_across);
+             ++cell) {
+            text += braille_cell_unicode(braille_cell_bits(image, static_cast<int16_t>(2 * cell),
+                                                           static_cast<int16_t>(3 * line)));
+        }
+    }
+    view.rows[view_rows] = format_text(" Line %d of %d, cell %d of %d. ESCAPE leaves.",
+                                       place.line + 1, lines, place.cell + 1, cells);
+    view.cursor_column = place.cell - place.left + 1;
+    view.cursor_row = place.line - place.top + 1;
+    return view;
+}
+
+bool move_braille_place(const tavrel& image, braille_place& place, int key) {
+    const int last_line = braille_cell_lines(image) - 1;
+    const int last_cell = braille_cells_across(image) - 1;
+    braille_place moved = place;
+    if (key == key_up_arrow || key == key_down_arrow || key == key_page_up ||
+        key == key_page_down) {
+        const int step = key == key_up_arrow     ? -1
+                         : key == key_down_arrow ? 1
+                         : key == key_page_up    ? -view_rows
+                                                 : view_rows;
+        moved.line = moved_within(place.line, step, last_line);
+        if (moved.line == place.line) return false;
+    } else if (key == key_left_arrow || key == key_right_arrow) {
+        moved.cell = moved_within(place.cell, key == key_left_arrow ? -1 : 1, last_cell);
+        if (moved.cell == place.cell) return false;
+    } else if (key == key_home) {
+        moved.line = 0;
+        moved.cell = 0;
+    } else if (key == key_end) {
+        moved.line = last_line;
+        moved.cell = 0;
+    } else {
+        return false;
+    }
+    keep_in_sight(moved);
+    place = moved;
+    return true;
+}
+
+void show_braille_view(platform& io, const tavrel& image) {
+    braille_place place;
+    for (;;) {
+        io.show_view(braille_view_screen(image, place));
+        const int key = io.read_key();
+        if (leaves_view(key)) break;
+        if (!move_braille_place(image, place, key)) io.bell();
+    }
+    io.end_view();
+}
+
+void braille_view_command(dialogue& ui) {
+    tavrel* image = ask_image(ui);
+    if (image == nullptr) {
+        ui.say(skipping_image_operation);
+        return;
+    }
+    if (!is_black_and_white(*image)) {
+        ui.say("Cannot show this gray scale image as braille.");
+        ui.say("Make a black and white copy and try again.");
+        return;
+    }
+    show_braille_view(ui.io, *image);
+    const auto slot = std::find(ui.image_slots.begin(), ui.image_slots.end(), image);
+    ui.say(format_text("Image %c is %d braille cells wide and %d lines high.",
+                       slot_letter(static_cast<int>(slot - ui.image_slots.begin())),
+                       braille_cells_across(*image), braille_cell_lines(*image)));
+}
+
+}  // namespace tg
