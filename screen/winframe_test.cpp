@@ -71,5 +71,52 @@ TEST(WriteLine, ClearBlanksTheTextAreaAndStartsAtTheTop) {
     EXPECT_EQ(io.screen().text(5, 35, 12), " Menu Panel ");
 }
 
+// The rows of each line written are marked for sending, even when they look the same.
+TEST(WriteLine, MarksTheRowsOfTheLineForTheTerminal) {
+    struct marking {
+        const char* name;
+        // Lines written before the one looked at, and its length.
+        int lines_before;
+        std::size_t length;
+        std::vector<int> rows;
+    };
+    const std::vector<marking> cases{
+        {"first line", 0, 23, {15}},
+        {"empty line", 2, 0, {17}},
+        {"two rows", 0, 79, {15, 16}},
+        {"exactly one row", 1, 78, {16}},
+        {"exactly two rows", 0, 156, {15, 16}},
+        {"bottom row", 8, 10, {23}},
+        {"after the bottom row, scrolled", 9, 10, {23}},
+        {"two rows at the bottom, scrolled", 9, 100, {22, 23}},
+        // The wrap after the last column scrolls once more: the line stands on row 22.
+        {"a full row at the bottom, scrolled twice", 9, 78, {22}},
+    };
+    for (const marking& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_platform io;
+        winframe panel(io, 2, 14, 79, 23, "Report Panel");
+        for (int i = 0; i < c.lines_before; ++i) panel.write_line("before");
+        io.screen().rows_to_send.fill(false);
+        panel.write_line(std::string(c.length, 'x'));
+        std::vector<int> marked;
+        for (int row = 1; row <= 25; ++row) {
+            if (io.screen().rows_to_send[row - 1]) marked.push_back(row);
+        }
+        EXPECT_EQ(marked, c.rows);
+    }
+}
+
+TEST(WriteLine, TheReportPanelKeepsItsLastLinesWhole) {
+    test_platform io;
+    winframe panel(io, 2, 14, 79, 23, "Report Panel");
+    panel.write_line("not kept");
+    panel.keep_limit = 2;
+    panel.write_line("one");
+    panel.write_line(std::string(100, 'y'));
+    panel.write_line("three");
+    EXPECT_EQ(panel.kept_lines, (std::deque<std::string>{std::string(100, 'y'), "three"}));
+}
+
 }  // namespace
 }  // namespace tg

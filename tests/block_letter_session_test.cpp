@@ -49,6 +49,8 @@ TEST(BlockLetterSession, OnlyLowerCaseQOrEscapeEndsTheWalk) {
                   "#1 of 118: Row 1, Dot 1, Length 18.",
                   "Image operation complete.",
               }));
+    // The refused Q rings the bell before its help.
+    EXPECT_EQ(io.bells.size(), 1u);
     for (const std::string quit : {"q", "\x1b"}) {
         SCOPED_TRACE(quit);
         test_platform walk{block_letters_in_a + "i" + quit + leave_program};

@@ -170,6 +170,8 @@ TEST(HistogramEditor, WalksTheListOfTwoLevels) {
                            }));
     EXPECT_EQ(run.prompt_at(3), " Press ENTER to change this value:");
     EXPECT_EQ(run.saved(), tav_of(picture));
+    // "?" is refused with the bell as well as the help; the moves at the ends say why.
+    EXPECT_EQ(run.io.bells.size(), 1u);
 }
 
 TEST(HistogramEditor, KeptGapsAreSkippedInTheList) {

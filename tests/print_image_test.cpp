@@ -111,6 +111,8 @@ TEST(PrintImage, ReadyQuestionIsAskedUntilEnterOrEscape) {
         EXPECT_EQ(run.io.keys_read(), 3u);
         EXPECT_EQ(run.io.screen_at_key(2).text(25, 2, 41),
                   "Press ENTER when ready, ESCAPE to cancel.");
+        // "x" and the blank are refused with the bell, each once the question is back.
+        EXPECT_EQ(run.io.bells, (std::vector<std::size_t>{1, 2}));
         EXPECT_TRUE(run.io.report_lines.empty());
         EXPECT_EQ(run.io.printer_opens, 0);
         EXPECT_EQ(run.io.printed, "");
@@ -120,6 +122,7 @@ TEST(PrintImage, ReadyQuestionIsAskedUntilEnterOrEscape) {
         run.print(6, 6, {{0, 0, 1}});
         EXPECT_EQ(run.io.printed, "a\r\n\x0c");
         EXPECT_EQ(run.io.report_lines, std::vector<std::string>{"Printer output is complete."});
+        EXPECT_EQ(run.io.bells, std::vector<std::size_t>{1});
     }
 }
 

@@ -98,6 +98,8 @@ TEST(ExitQuestion, NoShowsTheMenuAgainAndOtherKeysAskAgain) {
     EXPECT_EQ(io.screen_at_key(3).row_text(25), padded(" Enter your selection: ", 80));
     EXPECT_EQ(menu_rows(io.screen_at_key(3)), level_1_menu);
     EXPECT_EQ(io.keys_read(), 5u);
+    // The refused "z" rings the bell once the question is back, before the next key.
+    EXPECT_EQ(io.bells, std::vector<std::size_t>{2});
 }
 
 TEST(MainMenu, UnknownKeyIsReportedAndTheMenuComesBack) {
