@@ -361,6 +361,28 @@ TEST(BrailleLabelSession, APlacedLabelIsUndoneAndARefusedOneKeepsNoChange) {
     EXPECT_EQ(grid_dots(*state->image_slots[slot_a]), 0);
 }
 
+TEST(LabelResultLines, TheDialoguesLinesForEachOutcome) {
+    struct result_case {
+        label_result result;
+        lines expected;
+    };
+    const std::vector<result_case> cases{
+        {{label_outcome::placed, {2, 4, 3}, false}, {"Label placed in cell line 3, cells 5 to 7."}},
+        {{label_outcome::placed, {0, 0, 2}, true},
+         {"Dots 7 and 8 of this table cannot be embossed; they were left out.",
+          "Label placed in cell line 1, cells 1 to 2."}},
+        {{label_outcome::gray_image}, {"Braille labels not allowed in a gray scale image."}},
+        {{label_outcome::no_table}, {"No braille table can be made of de-g9.ctb."}},
+        {{label_outcome::no_text}, {"Skipping image operation."}},
+        {{label_outcome::does_not_fit, {50, 0, 3}, false},
+         {"The label does not fit inside the image there."}},
+    };
+    for (const result_case& c : cases) {
+        SCOPED_TRACE(c.expected.back());
+        EXPECT_EQ(label_result_lines(c.result, "de-g9.ctb"), c.expected);
+    }
+}
+
 TEST(BrailleLabelSession, AGrayImageIsRefused) {
     command_fixture run{"ai"};
     set_dot(run.image_a(), 3, 3, 2);
