@@ -1,11 +1,9 @@
 // Getting a BRF or PEF file.
 #include "files/braille_file_command.h"
 
-#include <memory>
 #include <string>
 
 #include "files/braille_file.h"
-#include "screen/file_messages.h"
 #include "screen/file_picker.h"
 #include "screen/prompt_line.h"
 
@@ -23,14 +21,9 @@ void get_braille_file(dialogue& ui) {
         ui.say("Skipping file input.");
         return;
     }
-    std::unique_ptr<input_file> in = ui.io.files().open_read(name, file_mode::raw);
-    if (!in) {
-        say_if_unreadable(ui, name);
-        ui.say("File not found.");
+    if (read_braille_file(*image, ui.io.files(), name, ui.sink()) == braille_reading::not_found) {
         return;
     }
-    read_braille_file(*image, *in, ui.sink());
-    in.reset();
     // As after every reader, also when it refused the file.
     ui.say("Input complete.");
 }

@@ -2,6 +2,7 @@
 // itself refusing what is not PEF; the title, day and identifier of new documents.
 #include "files/pef_file.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -95,6 +96,18 @@ TEST(PefSchema, RefusesWhatIsNotPef) {
         bad.replace(at, fault.from.size(), fault.to);
         EXPECT_NE(pef_schema_complaint(bad), "");
     }
+}
+
+TEST(PefCheck, TooManyRowsOrCellsFail) {
+    tavrel image = image_of({"##", "..", "..", "#."});
+    const std::string good = pef_text(image, identity);
+    ASSERT_NE(good.find("<volume cols=\"1\" rows=\"2\""), std::string::npos) << good;
+    std::string wide = good;
+    wide.replace(wide.find("<row>"), 5, "<row>\xe2\xa0\x81");
+    EXPECT_NONFATAL_FAILURE(expect_valid_pef(wide), "more cells in a row than cols");
+    std::string tall = good;
+    tall.replace(tall.find("</page>"), 0, "<row />");
+    EXPECT_NONFATAL_FAILURE(expect_valid_pef(tall), "more rows on the page than rows");
 }
 
 TEST(PefIdentity, TitleDayAndIdentifier) {

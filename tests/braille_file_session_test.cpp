@@ -422,6 +422,9 @@ TEST(BrailleFiles, GetSkipsAndMissingFiles) {
         {"no image", get_braille("one.brf", 'd'), {"Skipping file input."}},
         {"missing file", get_braille("none.brf", 'a'), {"File not found."}},
         {"a directory", get_braille("braille", 'a'), {"File not found."}},
+        {"a file that cannot be read",
+         get_braille("locked.pef", 'a'),
+         {"locked.pef cannot be read: there is no permission.", "File not found."}},
         {"picker",
          "773*.brf\r\ra",
          {"There is 1 filename matching this pattern.", "#1 of 1: one.brf", "Input complete."}},
@@ -431,6 +434,8 @@ TEST(BrailleFiles, GetSkipsAndMissingFiles) {
         test_platform io{c.keys + leave_program};
         io.disk.contents["one.brf"] = "A\r\n\x0c";
         io.disk.directories.insert("braille");
+        io.disk.contents["locked.pef"] = "<pef/>";
+        io.disk.read_faults["locked.pef"] = file_error::no_permission;
         run_program(io);
         EXPECT_EQ(io.report_lines, c.expected);
         EXPECT_EQ(prompt_at_key(io, io.keys_read() - 1), " Exit from Tavrel Graphics? (Y/N):");
