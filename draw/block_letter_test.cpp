@@ -284,7 +284,7 @@ TEST(DestroyBlockLetters, APicturePartIsLeftAlone) {
     EXPECT_EQ(get_dot(image, 13, 10), 1);
 }
 
-// Destroy as it is defined, one box read at a time, to hold the quick scan against.
+// Destroy in its plain form, one box read at a time, to hold the quick scan against.
 int destroy_box_by_box(tavrel& image) {
     int count = 0;
     for (int y = 0; y < image.height - 8; ++y) {

@@ -1,6 +1,6 @@
-// The quick gray-scale passes against their dot-by-dot definitions, written out here through
-// get_dot, set_dot and add_dot one dot at a time, on random images: random sizes, content boxes
-// and values, gray values up to 255 as well as sums of 256 and more and any 16-bit value.
+// The quick gray-scale passes against plain dot-by-dot forms of the same rules, written out here
+// through get_dot, set_dot and add_dot one dot at a time, on random images: random sizes, content
+// boxes and values, gray values up to 255 as well as sums of 256 and more and any 16-bit value.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,7 +17,7 @@
 namespace tg {
 namespace {
 
-// The definitions.
+// The plain forms.
 
 void reference_halve_to_255(tavrel& image) {
     while (max_dot(image) > 255) {
@@ -243,7 +243,7 @@ void expect_same(const histogram& quick, const histogram& reference) {
 }
 
 // Full-size gray pictures are the common case; for the histogram passes the kinds with wide
-// values stay small, since their definitions close one gap of up to 65535 at a time. The
+// values stay small, since their plain forms close one gap of up to 65535 at a time. The
 // filters halve their results to 255 before the equalization, so they take any picture.
 const picture_kind kinds[] = {
     {"gray", values::gray, 180},
@@ -272,7 +272,7 @@ void on_random_pictures(std::span<const picture_kind> of, int per_kind, Body bod
     }
 }
 
-TEST(GrayReference, HalvingAndTheHistogramMatchTheDefinitions) {
+TEST(GrayReference, HalvingAndTheHistogramMatchThePlainForms) {
     on_random_pictures(kinds, 25, [](std::mt19937& random, const picture_kind& kind) {
         const auto picture = random_picture(random, kind);
         // Over the tight box, and over the stale one the picture came with.
@@ -292,7 +292,7 @@ TEST(GrayReference, HalvingAndTheHistogramMatchTheDefinitions) {
     });
 }
 
-TEST(GrayReference, RemovingEmptyValuesMatchesTheDefinition) {
+TEST(GrayReference, RemovingEmptyValuesMatchesThePlainForm) {
     on_random_pictures(kinds, 25, [](std::mt19937& random, const picture_kind& kind) {
         auto quick = random_picture(random, kind);
         // The box need not be the tight one: gaps are closed in whatever box the margins give.
@@ -314,7 +314,7 @@ TEST(GrayReference, RemovingEmptyValuesMatchesTheDefinition) {
     });
 }
 
-TEST(GrayReference, EqualizationMatchesTheDefinition) {
+TEST(GrayReference, EqualizationMatchesThePlainForm) {
     on_random_pictures(kinds, 25, [](std::mt19937& random, const picture_kind& kind) {
         const auto picture = random_picture(random, kind);
         for (int levels : {6, 2, 40}) {
@@ -327,7 +327,7 @@ TEST(GrayReference, EqualizationMatchesTheDefinition) {
     });
 }
 
-TEST(GrayReference, EveryFilterMatchesItsDefinition) {
+TEST(GrayReference, EveryFilterMatchesItsPlainForm) {
     struct filter {
         const char* name;
         equalize_result (*quick)(tavrel&, tavrel&);
@@ -358,7 +358,7 @@ TEST(GrayReference, EveryFilterMatchesItsDefinition) {
     });
 }
 
-TEST(GrayReference, AMaskResponseMatchesTheDefinitionOnAnyWorkImage) {
+TEST(GrayReference, AMaskResponseMatchesThePlainFormOnAnyWorkImage) {
     // Random masks with large coefficients, so that sums wrap on 16 bits, into work images
     // smaller and larger than the source.
     on_random_pictures(filter_kinds, 10, [](std::mt19937& random, const picture_kind& kind) {

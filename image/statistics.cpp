@@ -24,7 +24,8 @@ std::vector<std::string> image_statistics_lines(tavrel& image) {
                                 image.margin_bottom));
     int count = 0;
     for_each_box_dot(box, [&](int16_t x, int16_t y) { count += get_dot(image, x, y) != 0; });
-    // The divisions by 10 are made in floating point, as the percentages are defined.
+    // The percentages divide the sides by 10 in floating point before they multiply, so a side
+    // that is not a multiple of 10 counts its fraction.
     const double region = rw * rh / ((w / 10.0) * (h / 10.0));
     const double density = count / ((rw / 10.0) * (rh / 10.0));
     lines.push_back(

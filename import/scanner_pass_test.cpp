@@ -1,4 +1,4 @@
-// The summing pass against its definition, written out here pixel by pixel: every row read with
+// The summing pass against its plain form, written out here pixel by pixel: every row read with
 // read_row, every pixel added with add_source_dot. Random scans in both byte orders, of every
 // sample size, in one strip or many (listed out of order, missing, or past the end of the file),
 // onto random viewports, with and without halving.

@@ -10,7 +10,8 @@
 namespace tg {
 namespace {
 
-// Degrees per radian, as the arcs have always been computed.
+// Degrees per radian as a ten-figure constant: arcs are computed with exactly this value, not
+// with 180 / pi, so that a dot on the edge of a step stays where it is.
 constexpr double degrees_per_radian = 57.29577951;
 
 void set_one(tavrel& image, int x, int y) {
