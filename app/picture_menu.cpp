@@ -1,10 +1,12 @@
 // Item 4 of the View menu: a picture file through its decoder onto the dot grid.
 #include "app/menu.h"
+#include "import/picture_command.h"
 
 namespace tg {
 
 void picture_item(program& state) {
-    not_available(state);
+    dialogue ui = state.ui();
+    picture_command(ui, *state.setup);
 }
 
 }  // namespace tg

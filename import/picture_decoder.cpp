@@ -7,9 +7,9 @@ namespace tg {
 
 std::string picture_size_refusal(picture_size size) {
     if (size.width == 0 || size.height == 0) return "The picture has no pixels.";
-    return format_text(
-        "It is %lu x %lu pixels; at most 60000 on a side and 400 million in all are read.",
-        static_cast<unsigned long>(size.width), static_cast<unsigned long>(size.height));
+    return format_text("%lu x %lu pixels is too large: at most 60000 a side, 400 million in all.",
+                       static_cast<unsigned long>(size.width),
+                       static_cast<unsigned long>(size.height));
 }
 
 }  // namespace tg

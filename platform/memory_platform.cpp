@@ -167,4 +167,21 @@ std::unique_ptr<output_file> memory_platform::open_printer() {
     return text_output(std::make_unique<captured_printer>(printed, printer_flushes, printer_limit));
 }
 
+child_result memory_platform::run_child(const child_request& request) {
+    helper_runs.push_back(request);
+    child_result result;
+    const auto input = disk.contents.find(request.input_name);
+    if (input == disk.contents.end()) {
+        result.end = child_end::no_input;
+        return result;
+    }
+    if (!helper) return result;
+    result = helper(request, input->second);
+    if (result.end == child_end::finished && result.output.size() > request.output_limit) {
+        result.end = child_end::too_much_output;
+    }
+    if (result.end != child_end::finished) result.output.clear();
+    return result;
+}
+
 }  // namespace tg

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ public:
     // The clock, in milliseconds; it moves only as script keys say a second passes.
     long long clock_ms = 0;
 
+    // Stands in for the helper programs: given the request and the bytes of its input file, the
+    // result. Unset, no helper can be started.
+    std::function<child_result(const child_request&, const std::string&)> helper;
+
     // What the runner reads back.
     std::string printed;
     int printer_opens = 0;
@@ -49,6 +54,8 @@ public:
     std::vector<shown_view> views;
     // How many keys had been read each time a view ended.
     std::vector<std::size_t> view_ends;
+    // Every helper program run, in order.
+    std::vector<child_request> helper_runs;
 
     screen_model& screen() override { return model; }
     void show() override {}
@@ -62,6 +69,7 @@ public:
     std::unique_ptr<output_file> open_printer() override;
     std::unique_ptr<printer_job> open_printer_job(printer_notice not_taking) override;
     std::string printer_name() override { return "test printer"; }
+    child_result run_child(const child_request& request) override;
     std::string program_path() override { return path; }
     int system_major_version() override { return version; }
     unsigned long free_memory() override { return memory; }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/child_process.h"
 #include "platform/file_system.h"
 #include "platform/printer_job.h"
 #include "platform/screen_model.h"
@@ -66,6 +67,9 @@ public:
     virtual std::unique_ptr<printer_job> open_printer_job(printer_notice not_taking);
     // How the printer device is named to the user, for messages.
     virtual std::string printer_name() = 0;
+
+    // Runs a helper program on a file and gives back what it wrote.
+    virtual child_result run_child(const child_request& request) = 0;
 
     // The program file's own path.
     virtual std::string program_path() = 0;

@@ -30,6 +30,9 @@ public:
     std::unique_ptr<output_file> open_printer() override;
     std::unique_ptr<printer_job> open_printer_job(printer_notice not_taking) override;
     std::string printer_name() override;
+    child_result run_child(const child_request& request) override {
+        return run_host_child(request);
+    }
     std::string program_path() override;
     int system_major_version() override;
     unsigned long free_memory() override;

@@ -234,18 +234,6 @@ TEST(MenuTree, UnknownKeyInAMenuShowsTheSameMenuWithTheMessage) {
     EXPECT_EQ(menu_rows(io.screen_at_key(4)), level_1_menu);
 }
 
-TEST(MenuTree, ViewItemsNotYetBuiltSayLeavingTheImagesAlone) {
-    for (const char* key : {"4"}) {
-        SCOPED_TRACE(key);
-        test_platform io{std::string("7") + key + "\x1by"};
-        run_program(io);
-        EXPECT_EQ(io.report_lines, std::vector<std::string>{"This item is not available yet."});
-        // One operation, then back at level 1.
-        EXPECT_EQ(menu_rows(io.screen_at_key(2)), level_1_menu);
-        EXPECT_EQ(io.keys_read(), 4u);
-    }
-}
-
 TEST(MenuTree, ArrowKeysAreNotSelections) {
     test_platform io{std::vector<int>{key_left_arrow, key_other, key_escape, 'y'}};
     run_program(io);

@@ -1,0 +1,225 @@
+// PDF and SVG pages, drawn by helper programs in a child process, the way the printer command
+// runs: poppler's pdfinfo and pdftoppm, librsvg's rsvg-convert. Their large libraries stay out
+// of the program, a hostile file can at worst end the child, the child gets a time limit, and
+// it reads the file on its standard input, so an SVG's references to other files lead nowhere.
+// The drawn page comes back through a pipe: pdftoppm's as a gray PGM raster, rsvg-convert's
+// as a PNG, read by the PNG decoder.
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+#include <vector>
+
+#include "base/format_text.h"
+#include "import/picture_formats.h"
+
+namespace tg {
+namespace {
+
+constexpr int time_limit = 20;
+constexpr std::size_t report_limit = std::size_t{4} << 20;
+// A page is drawn with about this many pixels to a dot, at 72 dpi at least.
+constexpr double pixels_per_dot = 8;
+constexpr double least_dpi = 72;
+constexpr double points_per_inch = 72;
+constexpr std::size_t svg_output_limit = std::size_t{256} << 20;
+
+std::string reason_of(child_end end, const char* program, const char* package) {
+    switch (end) {
+        case child_end::not_started:
+            return format_text("%s could not be run; it comes with %s.", program, package);
+        case child_end::timed_out:
+            return format_text("%s took longer than %d seconds and was stopped.", program,
+                               time_limit);
+        case child_end::too_much_output:
+            return "The drawn page is larger than the program reads.";
+        case child_end::no_input:
+            return "The file cannot be opened.";
+        default:
+            return format_text("%s could not draw it; the file may be damaged.", program);
+    }
+}
+
+// A page drawn as 8-bit gray levels, one byte a pixel, row after row.
+class raster_page : public picture_decoder {
+public:
+    int page_count() const override { return 1; }
+    bool open_page(int) override { return true; }
+    picture_size size() const override { return full; }
+    bool next_row(picture_row& row) override {
+        if (next >= full.height) return false;
+        const auto* levels = reinterpret_cast<const uint8_t*>(raster.data()) + start +
+                             std::size_t{next} * full.width;
+        for (uint32_t x = 0; x < full.width; ++x)
+            darkness[x] = static_cast<uint8_t>(255 - levels[x]);
+        row = {next, 0, 1, full.width, darkness.data()};
+        ++next;
+        return true;
+    }
+
+    // Takes a binary PGM ("P5", width, height, 255, one blank, the levels).
+    bool take(std::string pgm) {
+        std::istringstream header(pgm);
+        std::string magic;
+        long width = 0;
+        long height = 0;
+        long most = 0;
+        header >> magic >> width >> height >> most;
+        if (!header || magic != "P5" || most != 255 || width < 1 || height < 1 ||
+            width > max_picture_side || height > max_picture_side) {
+            return false;
+        }
+        full = {static_cast<uint32_t>(width), static_cast<uint32_t>(height)};
+        start = static_cast<std::size_t>(header.tellg()) + 1;
+        if (!picture_size_allowed(full) ||
+            pgm.size() < start + std::size_t{full.width} * full.height) {
+            return false;
+        }
+        raster = std::move(pgm);
+        darkness.assign(full.width, 0);
+        return true;
+    }
+
+private:
+    std::string raster;
+    std::size_t start = 0;
+    picture_size full;
+    uint32_t next = 0;
+    std::vector<uint8_t> darkness;
+};
+
+struct pdf_page_size {
+    double width = 0;
+    double height = 0;
+};
+
+class pdf_document : public picture_decoder {
+public:
+    pdf_document(platform& io, std::string name, page_dots dots)
+        : io(io), name(std::move(name)), dots(dots) {}
+
+    // Reads the page count and the size of every page from pdfinfo.
+    bool start() {
+        child_request request{
+            {"pdfinfo", "-f", "1", "-l", "65535", "-"}, name, time_limit, report_limit};
+        const child_result info = io.run_child(request);
+        if (info.end != child_end::finished) {
+            failure = reason_of(info.end, "pdfinfo", "poppler-utils");
+            return false;
+        }
+        std::istringstream lines(info.output);
+        std::string line;
+        while (std::getline(lines, line)) {
+            int page = 0;
+            double width = 0;
+            double height = 0;
+            int turn = 0;
+            if (std::sscanf(line.c_str(), "Pages: %d", &page) == 1) {
+                pages = page;
+            } else if (std::sscanf(line.c_str(), "Page %d size: %lf x %lf", &page, &width,
+                                   &height) == 3) {
+                if (page >= 1 && page <= 65535) size_of(page) = {width, height};
+            } else if (std::sscanf(line.c_str(), "Page %d rot: %d", &page, &turn) == 2) {
+                if (page >= 1 && page <= 65535 && (turn % 180 + 180) % 180 == 90) {
+                    pdf_page_size& turned = size_of(page);
+                    std::swap(turned.width, turned.height);
+                }
+            }
+        }
+        if (pages < 1) {
+            failure = "The PDF file holds no page.";
+            return false;
+        }
+        pages = std::min(pages, 65535);
+        return true;
+    }
+
+    int page_count() const override { return pages; }
+
+    bool open_page(int page) override {
+        const pdf_page_size points = static_cast<std::size_t>(page) < sizes.size()
+                                         ? sizes[static_cast<std::size_t>(page)]
+                                         : pdf_page_size{};
+        if (!(points.width > 0 && points.height > 0)) {
+            failure = "The PDF page has no size.";
+            return false;
+        }
+        // The whole page on the dots at about 8 pixels a dot: the resolution that fits the
+        // narrower fit of the two sides.
+        const double fit = std::min(dots.width * pixels_per_dot / points.width,
+                                    dots.height * pixels_per_dot / points.height);
+        const double dpi = std::max(least_dpi, fit * points_per_inch);
+        const picture_size expected{
+            static_cast<uint32_t>(std::min(1e9, points.width * dpi / points_per_inch + 1)),
+            static_cast<uint32_t>(std::min(1e9, points.height * dpi / points_per_inch + 1))};
+        if (!picture_size_allowed(expected)) {
+            failure = picture_size_refusal(expected);
+            return false;
+        }
+        const std::string number = std::to_string(page + 1);
+        child_request request{
+            {"pdftoppm", "-gray", "-r", format_text("%.3f", dpi), "-f", number, "-l", number, "-"},
+            name,
+            time_limit,
+            std::size_t{expected.width + 1} * (expected.height + 1) + 1024};
+        child_result drawn = io.run_child(request);
+        if (drawn.end != child_end::finished) {
+            failure = reason_of(drawn.end, "pdftoppm", "poppler-utils");
+            return false;
+        }
+        if (!raster.take(std::move(drawn.output))) {
+            failure = "pdftoppm gave no page that the program reads.";
+            return false;
+        }
+        return true;
+    }
+
+    picture_size size() const override { return raster.size(); }
+    bool next_row(picture_row& row) override { return raster.next_row(row); }
+
+private:
+    pdf_page_size& size_of(int page) {
+        if (sizes.size() < static_cast<std::size_t>(page))
+            sizes.resize(static_cast<std::size_t>(page));
+        return sizes[static_cast<std::size_t>(page - 1)];
+    }
+
+    platform& io;
+    std::string name;
+    page_dots dots;
+    int pages = 0;
+    std::vector<pdf_page_size> sizes;
+    raster_page raster;
+};
+
+}  // namespace
+
+std::unique_ptr<picture_decoder> open_pdf(platform& io, const std::string& name, page_dots page,
+                                          std::string& failure) {
+    auto document = std::make_unique<pdf_document>(io, name, page);
+    if (!document->start()) {
+        failure = document->failure;
+        return nullptr;
+    }
+    return document;
+}
+
+std::unique_ptr<picture_decoder> open_svg(platform& io, const std::string& name, page_dots page,
+                                          std::string& failure) {
+    // rsvg-convert keeps the drawing's proportions inside the box of the page's pixels.
+    child_request request{
+        {"rsvg-convert", "-a", "-w", std::to_string(static_cast<int>(page.width * pixels_per_dot)),
+         "-h", std::to_string(static_cast<int>(page.height * pixels_per_dot)), "-f", "png"},
+        name,
+        time_limit,
+        svg_output_limit};
+    child_result drawn = io.run_child(request);
+    if (drawn.end != child_end::finished) {
+        failure = reason_of(drawn.end, "rsvg-convert", "librsvg2-bin");
+        return nullptr;
+    }
+    std::unique_ptr<picture_decoder> png = open_png(memory_input(std::move(drawn.output)), failure);
+    if (!png) failure = "rsvg-convert gave no page that the program reads.";
+    return png;
+}
+
+}  // namespace tg

@@ -1,0 +1,168 @@
+// PNG pictures through libspng, read row by row from the file. Gray pictures of up to 8 bits
+// come as gray levels; every other kind as 16-bit RGBA with its transparency applied, then laid
+// over white. Interlaced rows come pass by pass, each pixel where it belongs.
+#include "import/picture_formats.h"
+
+#if TAVREL_PNG
+#include <spng.h>
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "import/picture_gray.h"
+#endif
+
+namespace tg {
+
+#if TAVREL_PNG
+namespace {
+
+// Ancillary chunks (text, colour profiles) are read at most this large, so that a file cannot
+// make the reader hold more than a few megabytes besides its rows.
+constexpr std::size_t chunk_limit = std::size_t{4} << 20;
+constexpr std::size_t chunk_cache_limit = std::size_t{16} << 20;
+
+struct adam7_pass {
+    uint32_t first_x;
+    uint32_t step_x;
+};
+constexpr std::array<adam7_pass, 7> adam7{{{0, 8}, {4, 8}, {0, 4}, {2, 4}, {0, 2}, {1, 2}, {0, 1}}};
+
+std::string reason_of(int error) {
+    if (error == SPNG_IO_EOF) return "The file ends before the picture does.";
+    return std::string("The PNG data is damaged: ") + spng_strerror(error) + ".";
+}
+
+int read_from_file(spng_ctx*, void* user, void* dest, std::size_t length) {
+    auto* file = static_cast<input_file*>(user);
+    return file->read(static_cast<uint8_t*>(dest), length) == length ? 0 : SPNG_IO_EOF;
+}
+
+class png_decoder : public picture_decoder {
+public:
+    explicit png_decoder(std::unique_ptr<input_file> opened)
+        : file(std::move(opened)), context(spng_ctx_new(0)) {}
+    ~png_decoder() override {
+        if (context != nullptr) spng_ctx_free(context);
+    }
+    png_decoder(const png_decoder&) = delete;
+    png_decoder& operator=(const png_decoder&) = delete;
+
+    bool start() {
+        if (context == nullptr) {
+            failure = "There is not enough memory to read the picture.";
+            return false;
+        }
+        spng_set_png_stream(context, read_from_file, file.get());
+        spng_set_image_limits(context, max_picture_side, max_picture_side);
+        spng_set_chunk_limits(context, chunk_limit, chunk_cache_limit);
+        const int error = spng_get_ihdr(context, &header);
+        if (error != 0) {
+            failure = error == SPNG_EUSER_WIDTH || error == SPNG_EUSER_HEIGHT
+                          ? "It is more than 60000 pixels on a side; at most 60000 are read."
+                          : reason_of(error);
+            return false;
+        }
+        if (!picture_size_allowed(size())) {
+            failure = picture_size_refusal(size());
+            return false;
+        }
+        return true;
+    }
+
+    int page_count() const override { return 1; }
+    bool open_page(int) override { return true; }
+    picture_size size() const override { return {header.width, header.height}; }
+    bool rows_in_order() const override { return header.interlace_method == 0; }
+
+    bool next_row(picture_row& row) override {
+        if (finished) return false;
+        if (!begun && !begin()) return false;
+        spng_row_info info{};
+        int error = spng_get_row_info(context, &info);
+        if (error == 0) error = spng_decode_row(context, samples.data(), samples.size());
+        if (error != 0 && error != SPNG_EOI) {
+            failure = reason_of(error);
+            finished = true;
+            return false;
+        }
+        if (error == SPNG_EOI) finished = true;
+        const adam7_pass pass = header.interlace_method == 0
+                                    ? adam7_pass{0, 1}
+                                    : adam7[static_cast<std::size_t>(info.pass) % adam7.size()];
+        uint32_t count = 0;
+        for (uint32_t x = pass.first_x; x < header.width; x += pass.step_x) {
+            darkness[count++] = darkness_at(x);
+        }
+        row = {info.row_num, pass.first_x, pass.step_x, count, darkness.data()};
+        return true;
+    }
+
+private:
+    bool begin() {
+        begun = true;
+        gray = header.color_type == SPNG_COLOR_TYPE_GRAYSCALE && header.bit_depth <= 8 &&
+               spng_get_trns(context, &transparency) != 0;
+        const int format = gray ? SPNG_FMT_G8 : SPNG_FMT_RGBA16;
+        std::size_t bytes = 0;
+        int error = spng_decoded_image_size(context, format, &bytes);
+        if (error == 0) {
+            error = spng_decode_image(context, nullptr, 0, format,
+                                      SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE);
+        }
+        if (error != 0) {
+            failure = reason_of(error);
+            finished = true;
+            return false;
+        }
+        samples.assign(bytes / header.height, 0);
+        darkness.assign(header.width, 0);
+        return true;
+    }
+
+    uint8_t darkness_at(uint32_t x) const {
+        if (gray) return darkness_of_gray(samples[x]);
+        uint16_t rgba[4];
+        for (int k = 0; k < 4; ++k) {
+            const std::size_t at = (std::size_t{x} * 4 + static_cast<std::size_t>(k)) * 2;
+            // Host order, as libspng gives 16-bit samples.
+            uint16_t v = 0;
+            std::memcpy(&v, &samples[at], 2);
+            rgba[k] = v;
+        }
+        return darkness_of_rgba16(rgba[0], rgba[1], rgba[2], rgba[3]);
+    }
+
+    std::unique_ptr<input_file> file;
+    spng_ctx* context;
+    spng_ihdr header{};
+    spng_trns transparency{};
+    bool gray = false;
+    bool begun = false;
+    bool finished = false;
+    std::vector<uint8_t> samples;
+    std::vector<uint8_t> darkness;
+};
+
+}  // namespace
+
+std::unique_ptr<picture_decoder> open_png(std::unique_ptr<input_file> file, std::string& failure) {
+    auto decoder = std::make_unique<png_decoder>(std::move(file));
+    if (!decoder->start()) {
+        failure = decoder->failure;
+        return nullptr;
+    }
+    return decoder;
+}
+
+#else
+
+std::unique_ptr<picture_decoder> open_png(std::unique_ptr<input_file>, std::string& failure) {
+    failure = "This program was built without PNG pictures (libspng was missing).";
+    return nullptr;
+}
+
+#endif
+
+}  // namespace tg

@@ -1,0 +1,214 @@
+// WebP pictures through libwebp: still pictures decoded to RGBA, scaled down by the library
+// when the dots are large enough; animations through its animation decoder, which gives each
+// frame whole as the animation shows it. The file is held in memory while it is read, as
+// libwebp reads it.
+#include "import/picture_formats.h"
+
+#if TAVREL_WEBP
+#include <webp/decode.h>
+#include <webp/demux.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "import/picture_gray.h"
+#endif
+
+namespace tg {
+
+#if TAVREL_WEBP
+namespace {
+
+// Larger files are refused before they are read into memory.
+constexpr uint32_t file_limit = uint32_t{256} << 20;
+// libwebp decodes a whole picture at once, four bytes a pixel, and an animation into two
+// canvases; beyond these sizes the memory it would take is refused.
+constexpr uint64_t decoded_pixel_limit = 100'000'000;
+constexpr uint64_t animation_pixel_limit = 50'000'000;
+
+std::string reason_of(VP8StatusCode status) {
+    switch (status) {
+        case VP8_STATUS_OUT_OF_MEMORY:
+            return "There is not enough memory to read the picture.";
+        case VP8_STATUS_NOT_ENOUGH_DATA:
+            return "The file ends before the picture does.";
+        case VP8_STATUS_UNSUPPORTED_FEATURE:
+            return "The WebP picture uses a feature that libwebp does not read.";
+        default:
+            return "The WebP data is damaged.";
+    }
+}
+
+class webp_decoder : public picture_decoder {
+public:
+    bool start(input_file& file) {
+        const uint32_t bytes = file.size();
+        if (bytes > file_limit) {
+            failure = "The file is larger than the 256 MB a WebP picture may take.";
+            return false;
+        }
+        data.resize(bytes);
+        file.seek(0);
+        if (file.read(data.data(), data.size()) != data.size()) {
+            failure = "The file could not be read whole.";
+            return false;
+        }
+        const VP8StatusCode status = WebPGetFeatures(data.data(), data.size(), &features);
+        if (status != VP8_STATUS_OK) {
+            failure = reason_of(status);
+            return false;
+        }
+        full = {static_cast<uint32_t>(features.width), static_cast<uint32_t>(features.height)};
+        if (!picture_size_allowed(full)) {
+            failure = picture_size_refusal(full);
+            return false;
+        }
+        if (features.has_animation) {
+            if (uint64_t{full.width} * full.height > animation_pixel_limit) {
+                failure = "The WebP animation is larger than the 50 million pixels read.";
+                return false;
+            }
+            WebPAnimDecoderOptions options;
+            if (!WebPAnimDecoderOptionsInit(&options)) return out_of_memory();
+            options.color_mode = MODE_RGBA;
+            options.use_threads = 0;
+            const WebPData whole{data.data(), data.size()};
+            animation = WebPAnimDecoderNew(&whole, &options);
+            WebPAnimInfo info{};
+            if (animation == nullptr || !WebPAnimDecoderGetInfo(animation, &info)) {
+                failure = "The WebP animation is damaged.";
+                return false;
+            }
+            frames = static_cast<int>(std::min<uint32_t>(info.frame_count, 65535));
+            if (frames < 1) {
+                failure = "The WebP animation holds no picture.";
+                return false;
+            }
+        }
+        return true;
+    }
+    ~webp_decoder() override {
+        if (animation != nullptr) WebPAnimDecoderDelete(animation);
+        if (decoded) WebPFreeDecBuffer(&config.output);
+    }
+
+    int page_count() const override { return frames; }
+    bool open_page(int page) override {
+        chosen = std::clamp(page, 0, frames - 1);
+        return true;
+    }
+    picture_size size() const override { return full; }
+    int reduce(int reduction) override {
+        // A lossless picture is decoded whole, so that its dots are exactly its pixels' averages;
+        // libwebp's scaling resamples.
+        if (begun || features.has_animation || features.format == 2) return used;
+        used = reduction == 2 || reduction == 4 || reduction == 8 ? reduction : 1;
+        return used;
+    }
+
+    bool next_row(picture_row& row) override {
+        if (!begun) {
+            begun = true;
+            if (!(features.has_animation ? decode_frame() : decode_still())) return false;
+        }
+        if (next >= rows) return false;
+        const uint8_t* rgba = pixels + std::size_t{next} * stride;
+        for (uint32_t x = 0; x < columns; ++x) {
+            const uint8_t* p = rgba + std::size_t{x} * 4;
+            darkness[x] = darkness_of_rgba8(p[0], p[1], p[2], p[3]);
+        }
+        row = {next, 0, 1, columns, darkness.data()};
+        ++next;
+        return true;
+    }
+
+private:
+    bool out_of_memory() {
+        failure = "There is not enough memory to read the picture.";
+        return false;
+    }
+
+    bool decode_still() {
+        if (!WebPInitDecoderConfig(&config)) return out_of_memory();
+        config.output.colorspace = MODE_RGBA;
+        if (used > 1) {
+            config.options.use_scaling = 1;
+            config.options.scaled_width = static_cast<int>((full.width + used - 1) / used);
+            config.options.scaled_height = static_cast<int>((full.height + used - 1) / used);
+        }
+        const uint64_t wanted = uint64_t{(full.width + used - 1) / used} *
+                                ((full.height + used - 1) / static_cast<uint32_t>(used));
+        if (wanted > decoded_pixel_limit) {
+            failure = "The WebP picture is larger than the 100 million pixels decoded at once.";
+            return false;
+        }
+        const VP8StatusCode status = WebPDecode(data.data(), data.size(), &config);
+        decoded = true;
+        if (status != VP8_STATUS_OK) {
+            failure = reason_of(status);
+            return false;
+        }
+        columns = static_cast<uint32_t>(config.output.width);
+        rows = static_cast<uint32_t>(config.output.height);
+        pixels = config.output.u.RGBA.rgba;
+        stride = static_cast<std::size_t>(config.output.u.RGBA.stride);
+        darkness.assign(columns, 0);
+        return true;
+    }
+
+    bool decode_frame() {
+        uint8_t* frame = nullptr;
+        int timestamp = 0;
+        for (int i = 0; i <= chosen; ++i) {
+            if (!WebPAnimDecoderGetNext(animation, &frame, &timestamp)) {
+                failure = "The WebP animation is damaged.";
+                return false;
+            }
+        }
+        columns = full.width;
+        rows = full.height;
+        pixels = frame;
+        stride = std::size_t{full.width} * 4;
+        darkness.assign(columns, 0);
+        return true;
+    }
+
+    std::vector<uint8_t> data;
+    WebPBitstreamFeatures features{};
+    WebPDecoderConfig config{};
+    bool decoded = false;
+    WebPAnimDecoder* animation = nullptr;
+    picture_size full;
+    int frames = 1;
+    int chosen = 0;
+    int used = 1;
+    bool begun = false;
+    const uint8_t* pixels = nullptr;
+    std::size_t stride = 0;
+    uint32_t columns = 0;
+    uint32_t rows = 0;
+    uint32_t next = 0;
+    std::vector<uint8_t> darkness;
+};
+
+}  // namespace
+
+std::unique_ptr<picture_decoder> open_webp(std::unique_ptr<input_file> file, std::string& failure) {
+    auto decoder = std::make_unique<webp_decoder>();
+    if (!decoder->start(*file)) {
+        failure = decoder->failure;
+        return nullptr;
+    }
+    return decoder;
+}
+
+#else
+
+std::unique_ptr<picture_decoder> open_webp(std::unique_ptr<input_file>, std::string& failure) {
+    failure = "This program was built without WebP pictures (libwebp was missing).";
+    return nullptr;
+}
+
+#endif
+
+}  // namespace tg

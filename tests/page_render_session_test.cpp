@@ -1,0 +1,158 @@
+// PDF and SVG pages through View item 4: the helper programs' requests and answers stood in
+// for by the test platform, then the real pdftoppm and rsvg-convert on pages written as text.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/dot_pictures.h"
+#include "tests/picture_encoders.h"
+#include "tests/program_session.h"
+#include "tests/session_keys.h"
+
+namespace tg {
+namespace {
+
+using lines = std::vector<std::string>;
+using words = std::vector<std::string>;
+
+const std::string three_letter_pages =
+    "Pages:           3\n"
+    "Page    1 size:  612 x 792 pts (letter)\n"
+    "Page    1 rot:   0\n"
+    "Page    2 size:  612 x 792 pts (letter)\n"
+    "Page    2 rot:   0\n"
+    "Page    3 size:  100 x 50 pts\n"
+    "Page    3 rot:   90\n";
+
+// A 4 x 2 page: black on the left half, white on the right.
+const std::string small_pgm =
+    std::string("P5\n4 2\n255\n") + std::string("\0\0\xff\xff\0\0\xff\xff", 8);
+
+TEST(PageRenderers, APdfPageIsDrawnAtTheResolutionThatFitsThePage) {
+    test_platform io(
+        "74sheet.pdf\r2\r"
+        "ay"
+        "n" +
+        leave_program);
+    io.disk.contents["sheet.pdf"] = "%PDF-1.4 whatever";
+    io.helper = [](const child_request& request, const std::string& input) {
+        EXPECT_EQ(input, "%PDF-1.4 whatever");
+        if (request.command[0] == "pdfinfo")
+            return child_result{child_end::finished, three_letter_pages};
+        return child_result{child_end::finished, small_pgm};
+    };
+    const auto state = run_session(io);
+    ASSERT_EQ(io.helper_runs.size(), 2u);
+    EXPECT_EQ(io.helper_runs[0].command, (words{"pdfinfo", "-f", "1", "-l", "65535", "-"}));
+    // 126 dots x 8 pixels over 792 points high: 91.636 dots per inch.
+    EXPECT_EQ(io.helper_runs[1].command,
+              (words{"pdftoppm", "-gray", "-r", "91.636", "-f", "2", "-l", "2", "-"}));
+    EXPECT_EQ(io.helper_runs[1].input_name, "sheet.pdf");
+    EXPECT_EQ(prompt_at_key(io, 2 + 10), " The file holds 3 pages. Page number? (1 to 3):");
+    EXPECT_EQ(io.report_lines[0], "The picture is 4 pixels wide and 2 pixels high.");
+    EXPECT_EQ(picture_of(*state->image_slots[slot_a], 0, 0, 126, 1)[0],
+              std::string(62, '#') + std::string(64, '.'));
+}
+
+TEST(PageRenderers, AHelperThatFailsIsNamedWithItsReason) {
+    struct case_ {
+        const char* name;
+        child_end end;
+        std::string reason;
+    };
+    const case_ cases[] = {
+        {"not installed", child_end::not_started,
+         "pdfinfo could not be run; it comes with poppler-utils."},
+        {"too slow", child_end::timed_out, "pdfinfo took longer than 20 seconds and was stopped."},
+        {"damaged", child_end::failed, "pdfinfo could not draw it; the file may be damaged."},
+    };
+    for (const case_& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_platform io("74sheet.pdf\r" + leave_program);
+        io.disk.contents["sheet.pdf"] = "%PDF-1.4";
+        io.helper = [&c](const child_request&, const std::string&) {
+            return child_result{c.end, "ignored"};
+        };
+        run_session(io);
+        EXPECT_EQ(io.report_lines, (lines{"Cannot read the picture in sheet.pdf.", c.reason}));
+    }
+}
+
+TEST(PageRenderers, AnSvgIsDrawnIntoTheBoxOfThePage) {
+    test_picture drawn = blank_picture(4, 2);
+    drawn.at(0, 0) = 0;
+    test_platform io(
+        "74plan.svg\r"
+        "ay"
+        "n" +
+        leave_program);
+    io.disk.contents["plan.svg"] = svg_text(20, 10, 0, 0, 5, 5);
+    io.helper = [&drawn](const child_request&, const std::string&) {
+        return child_result{child_end::finished, png_bytes(drawn, png_kind::gray8)};
+    };
+    run_session(io);
+    ASSERT_EQ(io.helper_runs.size(), 1u);
+    EXPECT_EQ(io.helper_runs[0].command,
+              (words{"rsvg-convert", "-a", "-w", "1008", "-h", "1008", "-f", "png"}));
+    EXPECT_EQ(io.report_lines[0], "The picture is 4 pixels wide and 2 pixels high.");
+}
+
+// The memory files are written to a temporary folder, and the real helper programs run on them.
+class host_helpers_platform : public test_platform {
+public:
+    using test_platform::test_platform;
+    child_result run_child(const child_request& request) override {
+        char folder[] = "/tmp/tavrel-pages-XXXXXX";
+        if (::mkdtemp(folder) == nullptr) return {};
+        const std::string path = std::string(folder) + "/input";
+        std::ofstream(path, std::ios::binary) << disk.contents[request.input_name];
+        child_request on_disk = request;
+        on_disk.input_name = path;
+        child_result result = run_host_child(on_disk);
+        std::remove(path.c_str());
+        ::rmdir(folder);
+        return result;
+    }
+};
+
+bool installed(const char* program) {
+    return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+TEST(PageRenderers, RealPdfAndSvgPagesComeInWithTheirInkRaised) {
+    if (!installed("pdftoppm") || !installed("rsvg-convert")) GTEST_SKIP() << "no helpers";
+    struct case_ {
+        const char* name;
+        std::string bytes;
+        std::string size_line;
+    };
+    // Both pages are black on their left half.
+    const case_ cases[] = {
+        {"sheet.pdf", pdf_text(612, 792, 0, 0, 306, 792),
+         "The picture is 779 pixels wide and 1008 pixels high."},
+        {"plan.svg", svg_text(200, 100, 0, 0, 100, 100),
+         "The picture is 1008 pixels wide and 504 pixels high."},
+    };
+    for (const case_& c : cases) {
+        SCOPED_TRACE(c.name);
+        host_helpers_platform io("74" + std::string(c.name) +
+                                 "\r"
+                                 "ay"
+                                 "y" +
+                                 leave_program);
+        io.disk.contents[c.name] = c.bytes;
+        const auto state = run_session(io);
+        EXPECT_EQ(io.report_lines[0], c.size_line);
+        EXPECT_EQ(io.report_lines.back(), "Image operation complete.");
+        const tavrel& a = *state->image_slots[slot_a];
+        EXPECT_EQ(picture_of(a, 0, 0, 4, 1)[0], "####");
+        EXPECT_EQ(picture_of(a, 70, 0, 4, 1)[0], "....");
+    }
+}
+
+}  // namespace
+}  // namespace tg

@@ -1,0 +1,47 @@
+// Test pictures written with the same libraries' encoders that the decoders read: a drawn
+// shape as PNG, JPEG, GIF, WebP and TIFF of several compressions, and PDF and SVG as text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tg {
+
+struct test_picture {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    // Gray level a pixel, row by row: 0 black, 255 white.
+    std::vector<uint8_t> levels;
+    // Coverage a pixel (255 opaque); empty for an opaque picture.
+    std::vector<uint8_t> alpha;
+
+    uint8_t& at(uint32_t x, uint32_t y) { return levels[std::size_t{y} * width + x]; }
+};
+
+// White paper.
+test_picture blank_picture(uint32_t width, uint32_t height);
+// A gray ramp from left to right with a black disc and a dark bar on it.
+test_picture drawn_shape(uint32_t width, uint32_t height);
+// Every pixel black below the level 128, white from it on.
+test_picture bilevel(test_picture picture);
+
+enum class png_kind { gray8, gray16, rgb8, rgba8 };
+std::string png_bytes(const test_picture& picture, png_kind kind);
+std::string jpeg_bytes(const test_picture& picture, int quality);
+// One frame a picture, all of the first one's size; several make an animation.
+std::string gif_bytes(const std::vector<test_picture>& frames);
+std::string webp_bytes(const test_picture& picture, bool lossless);
+
+enum class tiff_samples { gray8, bilevel, rgb8 };
+// One page a picture, with the compression tag value given (1 none, 5 LZW, 8 Deflate, 32773
+// PackBits, 4 CCITT G4), in strips of 7 rows or in 16 x 16 tiles.
+std::string tiff_file(const std::vector<test_picture>& pages, uint16_t compression,
+                      tiff_samples samples, bool tiled = false);
+
+// A one-page PDF of the given size in points with a filled black rectangle, written as text.
+std::string pdf_text(int width, int height, int left, int bottom, int box_width, int box_height);
+// An SVG of the given size with a black rectangle.
+std::string svg_text(int width, int height, int left, int top, int box_width, int box_height);
+
+}  // namespace tg

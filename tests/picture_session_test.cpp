@@ -1,0 +1,161 @@
+// Whole sessions of View item 4: picture files in memory, the questions on the prompt line,
+// the Report Panel lines and the dots of the slots.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/dot_pictures.h"
+#include "tests/picture_encoders.h"
+#include "tests/program_session.h"
+#include "tests/session_keys.h"
+
+namespace tg {
+namespace {
+
+using lines = std::vector<std::string>;
+
+// A black square of 20 x 20 pixels at (10, 10) on 40 x 40 of white.
+test_picture black_square() {
+    test_picture picture = blank_picture(40, 40);
+    for (uint32_t y = 10; y < 30; ++y) {
+        for (uint32_t x = 10; x < 30; ++x) picture.at(x, y) = 0;
+    }
+    return picture;
+}
+
+// Item 4 of the View menu on the file, into slot A with the whole picture.
+std::string whole_into_a(const std::string& name, const std::string& black_and_white) {
+    return "74" + name + "\r" + "ay" + black_and_white;
+}
+
+TEST(PictureItem, ABlackSquareOnWhiteComesOutRaisedAndEnlarged) {
+    session_run run(whole_into_a("square.png", "y") + leave_program,
+                    {{"square.png", png_bytes(black_square(), png_kind::gray8)}});
+    EXPECT_EQ(run.io.report_lines, (lines{
+                                       "The picture is 40 pixels wide and 40 pixels high.",
+                                       "The picture is enlarged 3 times to fill the image.",
+                                       "This may take some time.",
+                                       "Threshold 1: 3600 dots raised.",
+                                       "Image operation complete.",
+                                   }));
+    EXPECT_EQ(prompt_at_key(run.io, 2), " Enter a picture file name:");
+    EXPECT_EQ(prompt_at_key(run.io, 2 + 11), " Which image? (A/B/C):");
+    EXPECT_EQ(prompt_at_key(run.io, 2 + 13), " Make it black and white now? (Y/N):");
+    // Every pixel is 3 x 3 dots: the square covers dots 30 to 89.
+    const tavrel& a = run.image_a();
+    EXPECT_EQ(a.width, 126);
+    EXPECT_EQ(picture_of(a, 28, 28, 4, 4), (dot_picture{"....", "....", "..##", "..##"}));
+    EXPECT_EQ(picture_of(a, 88, 88, 4, 4), (dot_picture{"##..", "##..", "....", "...."}));
+    EXPECT_EQ(grid_dots(a), 3600);
+}
+
+TEST(PictureItem, NoLeavesTheImageGray) {
+    test_picture picture = blank_picture(4, 1);
+    picture.at(0, 0) = 0;
+    picture.at(1, 0) = 128;
+    picture.at(2, 0) = 200;
+    session_run run(whole_into_a("gray.png", "n") + leave_program,
+                    {{"gray.png", png_bytes(picture, png_kind::gray8)}});
+    EXPECT_EQ(run.io.report_lines, (lines{
+                                       "The picture is 4 pixels wide and 1 pixels high.",
+                                       "The picture is enlarged 31 times to fill the image.",
+                                       "This may take some time.",
+                                       "Image operation complete.",
+                                   }));
+    // Darkness 255, 127 and 55 fill the content box without a white dot in it, so the
+    // equalization takes the lowest level down to 0 as it closes the gaps.
+    EXPECT_EQ(value_rows(run.image_a(), 0, 0, 125, 1)[0],
+              std::string(31, '2') + std::string(31, '1') + std::string(63, '.'));
+}
+
+TEST(PictureItem, TransparencyLiesOverWhitePaper) {
+    // Black everywhere, but the left half fully transparent and the right half opaque.
+    test_picture picture = blank_picture(2, 1);
+    picture.levels = {0, 0};
+    picture.alpha = {0, 255};
+    session_run run(whole_into_a("clear.png", "y") + leave_program,
+                    {{"clear.png", png_bytes(picture, png_kind::rgba8)}});
+    EXPECT_EQ(run.io.report_from("Threshold 1: 3969 dots raised.").size(), 2u);
+    EXPECT_EQ(picture_of(run.image_a(), 61, 0, 4, 1), (dot_picture{"..##"}));
+}
+
+TEST(PictureItem, AMultiPageFileAsksForThePage) {
+    test_picture first = blank_picture(2, 2);
+    test_picture second = blank_picture(2, 2);
+    first.at(0, 0) = 0;
+    second.at(1, 1) = 0;
+    const std::string two_pages = tiff_file({first, second}, 5, tiff_samples::gray8);
+    session_run run(
+        "74pages.tif\r2\r"
+        "ay"
+        "y" +
+            leave_program,
+        {{"pages.tif", two_pages}});
+    EXPECT_EQ(prompt_at_key(run.io, 2 + 10), " The file holds 2 pages. Page number? (1 to 2):");
+    EXPECT_EQ(run.io.report_lines[0], "The picture is 2 pixels wide and 2 pixels high.");
+    // The second page: its bottom right pixel, 63 x 63 dots.
+    EXPECT_EQ(picture_of(run.image_a(), 62, 62, 2, 2), (dot_picture{"..", ".#"}));
+    EXPECT_EQ(grid_dots(run.image_a()), 63 * 63);
+}
+
+TEST(PictureItem, APageOutsideTheRangeSkipsAndLeavesTheSlot) {
+    const std::string two_pages = gif_bytes({blank_picture(3, 3), blank_picture(3, 3)});
+    for (const char* answer : {"3", "0", "", "x"}) {
+        SCOPED_TRACE(answer);
+        session_run run("74anim.gif\r" + std::string(answer) + "\r" + leave_program,
+                        {{"anim.gif", two_pages}});
+        EXPECT_EQ(prompt_at_key(run.io, 2 + 9), " The file holds 2 pages. Page number? (1 to 2):");
+        EXPECT_EQ(run.io.report_lines, (lines{"Skipping image operation."}));
+    }
+}
+
+TEST(PictureItem, NoNameOrNoImageSkips) {
+    session_run no_name("74\r" + leave_program, {});
+    EXPECT_EQ(no_name.io.report_lines, (lines{"Skipping file input."}));
+    session_run no_image(whole_into_a("square.png", "").substr(0, 13) + "x" + leave_program,
+                         {{"square.png", png_bytes(black_square(), png_kind::gray8)}});
+    EXPECT_EQ(no_image.io.report_lines, (lines{
+                                            "The picture is 40 pixels wide and 40 pixels high.",
+                                            "Skipping image operation.",
+                                        }));
+}
+
+// A first picture goes into slot A; the second file must leave it exactly so.
+TEST(PictureItem, DamagedAndOversizedFilesGiveTheirTwoLinesAndLeaveTheSlot) {
+    const std::string good = png_bytes(black_square(), png_kind::gray8);
+    const std::string jpeg = jpeg_bytes(drawn_shape(200, 100), 90);
+    // A GIF screen of 30000 x 20000 pixels: 600 million.
+    const std::string wide_gif =
+        std::string("GIF89a") + "\x30\x75\x20\x4e" + std::string("\x00\x00\x00", 3);
+    struct case_ {
+        const char* name;
+        std::string bytes;
+        std::string reason;
+        // Refused before the image question.
+        bool early;
+    };
+    const case_ cases[] = {
+        {"cut PNG", good.substr(0, good.size() - 30), "The file ends before the picture does.",
+         false},
+        {"cut JPEG", jpeg.substr(0, jpeg.size() / 2),
+         "The JPEG data is damaged: Premature end of JPEG file.", false},
+        {"oversized GIF", wide_gif,
+         "30000 x 20000 pixels is too large: at most 60000 a side, 400 million in all.", true},
+        {"text", "just some words\n", "It is not a PNG, JPEG, GIF, WebP, TIFF, PDF or SVG picture.",
+         true},
+    };
+    for (const case_& c : cases) {
+        SCOPED_TRACE(c.name);
+        session_run run(
+            whole_into_a("good.png", "y") + (c.early ? "74bad\r" : "74bad\ray") + leave_program,
+            {{"good.png", good}, {"bad", c.bytes}});
+        const lines after = run.io.report_from("Cannot read the picture in bad.");
+        EXPECT_EQ(after, (lines{"Cannot read the picture in bad.", c.reason}));
+        EXPECT_EQ(grid_dots(run.image_a()), 3600);
+        EXPECT_EQ(picture_of(run.image_a(), 29, 29, 2, 2), (dot_picture{"..", ".#"}));
+    }
+}
+
+}  // namespace
+}  // namespace tg
