@@ -53,8 +53,4 @@ void repeat_menu(program& state, uint8_t (*step)(program&)) {
     }
 }
 
-void not_available(program& state) {
-    state.report_panel->write_line("This item is not available yet.");
-}
-
 }  // namespace tg

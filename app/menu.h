@@ -48,9 +48,6 @@ void dialogue_item(program& state) {
     command(ui);
 }
 
-// An item whose operation has not been built yet says so plainly.
-void not_available(program& state);
-
 // The items of the View menu that stand in files of their own.
 void picture_item(program& state);
 void braille_label_item(program& state);
