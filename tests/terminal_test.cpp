@@ -78,6 +78,18 @@ public:
 
     void keys(const std::string& keys) const { tmux("send-keys " + keys); }
 
+    // The cursor, 0-based, as "column,row".
+    std::string cursor() const {
+        const std::string file = (directory / "cursor").string();
+        std::system(("tmux -u -L " + socket + " display -p '#{cursor_x},#{cursor_y}' > " + file +
+                     " 2>/dev/null")
+                        .c_str());
+        std::ifstream in(file);
+        std::string place;
+        in >> place;
+        return place;
+    }
+
     // The process number of the program itself, a child of the pane's shell; 0 when none.
     int program_pid() const {
         const std::string file = (directory / "pane_pid").string();
@@ -271,6 +283,34 @@ TEST(Terminal, PrinterThatCannotBeOpenedIsNamed) {
     session.keys("3 2 1");
     EXPECT_TRUE(session.shows("Cannot open the printer " + device + "."));
     session.keys("Escape Escape y");
+    EXPECT_EQ(session.exit_status(), "0");
+}
+
+TEST(Terminal, TheBrailleViewShowsTheCellsWithTheCursorOnTheCurrentOne) {
+    if (!terminal_session::available()) GTEST_SKIP() << "tmux is not installed; skipped";
+    terminal_session session;
+    session.start(80, 25);
+    ASSERT_TRUE(session.shows("Enter your selection:"));
+    // Columns 1 to 4 and rows 1 to 6 of A filled: two full cells on each of the first two lines.
+    session.keys("1 1 7 a 1 Enter 4 Enter 1 Enter 6 Enter");
+    ASSERT_TRUE(session.shows("Image operation complete."));
+    session.keys("7 1 a");
+    ASSERT_TRUE(session.shows("Line 1 of 42, cell 1 of 63. ESCAPE leaves."));
+    const std::string view = session.pane();
+    EXPECT_EQ(view.find("Menu Panel"), std::string::npos) << view;
+    EXPECT_EQ(view.substr(0, 3 * 4), "⠿⠿⠀⠀") << view;
+    EXPECT_NE(view.find("\n⠿⠿⠀"), std::string::npos);
+    EXPECT_EQ(session.cursor(), "0,0");
+    session.keys("Down Right Right");
+    ASSERT_TRUE(session.shows("Line 2 of 42, cell 3 of 63. ESCAPE leaves."));
+    EXPECT_EQ(session.cursor(), "2,1");
+    session.keys("Escape");
+    ASSERT_TRUE(session.shows("Image A is 63 braille cells wide and 42 lines high."));
+    const std::string after = session.pane();
+    EXPECT_NE(after.find("╒══"), std::string::npos) << after;
+    EXPECT_NE(after.find("* Menu Level 1. Select from the following:"), std::string::npos);
+    EXPECT_EQ(after.find("⠀"), std::string::npos);
+    session.keys("Escape y");
     EXPECT_EQ(session.exit_status(), "0");
 }
 
