@@ -3,5 +3,5 @@
 # checkout. Either may be missing: the tests then say so and skip the validation.
 find_program(TAVREL_XMLLINT xmllint)
 find_file(TAVREL_PEF_SCHEMA pef-2008-1-full.rng
-  PATHS "$ENV{XDG_CACHE_HOME}/tavrel" "$ENV{HOME}/.cache/tavrel" "${CMAKE_BINARY_DIR}/pef-schema"
+  PATHS "$ENV{XDG_CACHE_HOME}/tavrel" "$ENV{HOME}/.cache/tavrel" /tmp/.cache/tavrel
   NO_DEFAULT_PATH)
