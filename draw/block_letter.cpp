@@ -65,22 +65,4 @@ void draw_block_letter(tavrel& image, uint8_t character, int16_t column, int16_t
     }
 }
 
-uint8_t read_block_letter(const tavrel& image, int16_t column, int16_t row) {
-    if (column < 0 || row < 0 || column + glyph_width > image.width ||
-        row + glyph_height > image.height) {
-        return 0;
-    }
-    uint64_t box = 0;
-    for (int r = 0; r < glyph_height; ++r) {
-        uint8_t row_byte = 0;
-        for (int k = 0; k < glyph_width; ++k) {
-            const bool raised = get_dot(image, static_cast<int16_t>(column + k),
-                                        static_cast<int16_t>(row + r)) != 0;
-            row_byte = static_cast<uint8_t>(row_byte << 1 | (raised ? 1 : 0));
-        }
-        box |= box_row_bits(row_byte, r);
-    }
-    return character_of_box(box);
-}
-
 }  // namespace tg

@@ -14,10 +14,6 @@ namespace tg {
 // the box as it is.
 void draw_block_letter(tavrel& image, uint8_t character, int16_t column, int16_t row);
 
-// The character whose glyph the box at (column, row) holds, any non-zero dot counting as set:
-// 32 for a blank box, 0 when the box does not fit inside the image or matches no glyph.
-uint8_t read_block_letter(const tavrel& image, int16_t column, int16_t row);
-
 // The 63 dots of a box as one number: glyph row r, as a font byte, in bits 7 * r to 7 * r + 6.
 constexpr uint64_t box_row_bits(uint8_t row_byte, int r) {
     return static_cast<uint64_t>(row_byte) << (7 * r);

@@ -6,11 +6,37 @@
 #include <string>
 #include <vector>
 
+#include "draw/block_letter_font.h"
 #include "draw/block_text_scan.h"
 #include "tests/dot_pictures.h"
 
 namespace tg {
 namespace {
+
+// A box read back in its plain form, glyph by glyph, with nothing of the quick scans: the first
+// code from 32 up whose glyph matches the box dot for dot (any non-zero value counting as
+// raised), so 32 for a blank box; 0 when the box does not lie wholly inside the image or matches
+// no glyph.
+uint8_t read_letter(const tavrel& image, int column, int row) {
+    if (column < 0 || row < 0 || column + glyph_width > image.width ||
+        row + glyph_height > image.height) {
+        return 0;
+    }
+    for (int code = first_glyph_code; code <= last_glyph_code; ++code) {
+        bool same = true;
+        for (int r = 0; r < glyph_height && same; ++r) {
+            const uint8_t bits =
+                block_letter_font[static_cast<std::size_t>((code - first_glyph_code) * 9 + r)];
+            for (int k = 0; k < glyph_width && same; ++k) {
+                const bool inked = (bits >> (6 - k) & 1) != 0;
+                same = inked == (get_dot(image, static_cast<int16_t>(column + k),
+                                         static_cast<int16_t>(row + r)) != 0);
+            }
+        }
+        if (same) return static_cast<uint8_t>(code);
+    }
+    return 0;
+}
 
 void write_text(tavrel& image, int column, int row, const std::string& text) {
     write_block_text(image, static_cast<uint8_t>(column), static_cast<uint8_t>(row),
@@ -54,7 +80,7 @@ TEST(DrawBlockLetter, WritesTheGlyphWithColumnZeroOnTheLeft) {
         tavrel image = sized_image(20, 20);
         draw_block_letter(image, static_cast<uint8_t>(c.character), 3, 4);
         EXPECT_EQ(picture_of(image, 3, 4, 7, 9), c.rows);
-        EXPECT_EQ(read_block_letter(image, 3, 4), static_cast<uint8_t>(c.character));
+        EXPECT_EQ(read_letter(image, 3, 4), static_cast<uint8_t>(c.character));
     }
 }
 
@@ -87,7 +113,7 @@ TEST(DrawBlockLetter, ACodeWithoutAGlyphLeavesTheBoxAsItIs) {
         tavrel image = sized_image(10, 10);
         draw_block_letter(image, 'O', 0, 0);
         draw_block_letter(image, static_cast<uint8_t>(code), 0, 0);
-        EXPECT_EQ(read_block_letter(image, 0, 0), 'O');
+        EXPECT_EQ(read_letter(image, 0, 0), 'O');
     }
 }
 
@@ -96,7 +122,15 @@ TEST(ReadBlockLetter, EveryCharacterIsReadBackAsItself) {
         SCOPED_TRACE(code);
         tavrel image = sized_image(9, 11);
         draw_block_letter(image, static_cast<uint8_t>(code), 1, 2);
-        EXPECT_EQ(read_block_letter(image, 1, 2), code);
+        EXPECT_EQ(read_letter(image, 1, 2), code);
+        // The quick scans read the same box the same way.
+        if (code != ' ') {
+            const std::vector<block_letter_text> texts = find_block_letter_texts(image);
+            ASSERT_EQ(texts.size(), 1u);
+            EXPECT_EQ(texts[0].characters, std::string(1, static_cast<char>(code)));
+            EXPECT_EQ(texts[0].column, 1);
+            EXPECT_EQ(texts[0].row, 2);
+        }
     }
 }
 
@@ -104,29 +138,29 @@ TEST(ReadBlockLetter, AnyNonZeroValueCountsAsRaised) {
     tavrel image = sized_image(7, 9);
     set_dot(image, 1, 4, 300);
     for (int x = 2; x <= 5; ++x) set_dot(image, static_cast<int16_t>(x), 4, 1);
-    EXPECT_EQ(read_block_letter(image, 0, 0), '-');
+    EXPECT_EQ(read_letter(image, 0, 0), '-');
 }
 
 TEST(ReadBlockLetter, BoxesOutsideOrUnlikeAnyGlyphReadAsNothing) {
     tavrel image = sized_image(14, 10);
     draw_block_letter(image, 'T', 0, 0);
-    EXPECT_EQ(read_block_letter(image, 0, 0), 'T');
-    EXPECT_EQ(read_block_letter(image, 7, 1), ' ');
-    EXPECT_EQ(read_block_letter(image, 8, 0), 0);   // one column too far right
-    EXPECT_EQ(read_block_letter(image, 0, 2), 0);   // one row too low
-    EXPECT_EQ(read_block_letter(image, -1, 0), 0);  // the box starts outside
-    EXPECT_EQ(read_block_letter(image, 1, 0), 0);   // T moved by a dot in the box
+    EXPECT_EQ(read_letter(image, 0, 0), 'T');
+    EXPECT_EQ(read_letter(image, 7, 1), ' ');
+    EXPECT_EQ(read_letter(image, 8, 0), 0);   // one column too far right
+    EXPECT_EQ(read_letter(image, 0, 2), 0);   // one row too low
+    EXPECT_EQ(read_letter(image, -1, 0), 0);  // the box starts outside
+    EXPECT_EQ(read_letter(image, 1, 0), 0);   // T moved by a dot in the box
     set_dot(image, 6, 8, 1);
-    EXPECT_EQ(read_block_letter(image, 0, 0), 0);  // a picture dot in the box
+    EXPECT_EQ(read_letter(image, 0, 0), 0);  // a picture dot in the box
 }
 
 TEST(WriteBlockText, StopsAtTheLengthOrTheEndOfTheText) {
     tavrel image = sized_image(40, 9);
     write_text(image, 0, 0, "WXYZ");
     write_block_text(image, 0, 0, 2, "abc");
-    EXPECT_EQ(read_block_letter(image, 0, 0), 'a');
-    EXPECT_EQ(read_block_letter(image, 7, 0), 'b');
-    EXPECT_EQ(read_block_letter(image, 14, 0), 'Y');
+    EXPECT_EQ(read_letter(image, 0, 0), 'a');
+    EXPECT_EQ(read_letter(image, 7, 0), 'b');
+    EXPECT_EQ(read_letter(image, 14, 0), 'Y');
     write_block_text(image, 0, 0, 4, "1");
     EXPECT_EQ(find_block_letter_texts(image)[0].characters, "1bYZ");
     // A character without a glyph keeps its box and its place.
@@ -267,7 +301,7 @@ TEST(DestroyBlockLetters, TheScanMovesOnOneBoxAfterAnErasedLetter) {
     draw_block_letter(image, 'A', 0, 0);
     draw_block_letter(image, 'B', 6, 0);
     EXPECT_EQ(destroy_block_letters(image), 1);
-    EXPECT_EQ(read_block_letter(image, 6, 0), 'B');
+    EXPECT_EQ(read_letter(image, 6, 0), 'B');
     EXPECT_EQ(destroy_block_letters(image), 1);
     EXPECT_EQ(max_dot(image), 0);
 }
@@ -289,7 +323,7 @@ int destroy_box_by_box(tavrel& image) {
     int count = 0;
     for (int y = 0; y < image.height - 8; ++y) {
         for (int x = 0; x < image.width - 6;) {
-            if (read_block_letter(image, static_cast<int16_t>(x), static_cast<int16_t>(y)) > 32) {
+            if (read_letter(image, static_cast<int16_t>(x), static_cast<int16_t>(y)) > 32) {
                 draw_block_letter(image, ' ', static_cast<int16_t>(x), static_cast<int16_t>(y));
                 ++count;
                 x += 7;

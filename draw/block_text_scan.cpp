@@ -1,6 +1,6 @@
 // The three scans over every box position. Each row's seven-dot windows are kept as font bytes,
 // so a box is read with nine look-ups and one search of the sorted glyphs; the result is the
-// one read_block_letter gives for the same box.
+// same character that reading the box on its own, glyph by glyph, gives.
 #include "draw/block_text_scan.h"
 
 #include <algorithm>

@@ -77,6 +77,8 @@ equalize_result copy_back_and_equalize(tavrel& image, const tavrel& work, const 
     return equalize_histogram(image, standard_levels);
 }
 
+}  // namespace
+
 equalize_result detect_edges(tavrel& image, tavrel& work, std::span<const mask> masks) {
     scan_margins(image);
     size_like(work, image);
@@ -88,12 +90,6 @@ equalize_result detect_edges(tavrel& image, tavrel& work, std::span<const mask> 
     const std::vector<int> framed = framed_dots(image);
     for (const mask& coefficients : masks) add_response(framed, box, work, coefficients);
     return copy_back_and_equalize(image, work, box);
-}
-
-}  // namespace
-
-void add_mask_response(const tavrel& source, tavrel& work, const mask& coefficients) {
-    add_response(framed_dots(source), content_box_of(source), work, coefficients);
 }
 
 equalize_result smooth_image(tavrel& image, tavrel& work) {
@@ -116,6 +112,7 @@ equalize_result smooth_image(tavrel& image, tavrel& work) {
     }
     return copy_back_and_equalize(image, work, box);
 }
+
 equalize_result edge_quick(tavrel& image, tavrel& work) {
     return detect_edges(image, work, quick_masks);
 }

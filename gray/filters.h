@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "gray/equalize.h"
 #include "image/tavrel.h"
@@ -54,9 +55,11 @@ inline constexpr std::array<mask, 8> sobel_masks{{
     {0, 1, 2, -1, 0, 1, -2, -1, 0},
 }};
 
-// Adds the positive part of the mask's response at every dot of the source's content box to
-// the work image's dot there.
-void add_mask_response(const tavrel& source, tavrel& work, const mask& coefficients);
+// The edge detection every high pass filter is: scans the margins, sizes the work image like the
+// image and clears its content box, adds the positive part of each mask's response at every
+// dot of the box (a signed 16-bit sum of the nine neighbours, those outside the image 0), then
+// copies the box back, halves it to 255 and equalizes it.
+equalize_result detect_edges(tavrel& image, tavrel& work, std::span<const mask> masks);
 
 // Each returns the equalization's result: blank when there is nothing to filter.
 equalize_result smooth_image(tavrel& image, tavrel& work);

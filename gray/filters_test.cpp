@@ -85,20 +85,16 @@ TEST(EdgeDetectors, AUniformAreaOnlyShowsWhereItMeetsOtherValues) {
     }
 }
 
-TEST(AddMaskResponse, OnlyPositiveSumsAreAddedAndTheyAccumulate) {
-    // The box is the middle dot alone; its neighbours count, outside the box nothing changes.
-    tavrel source = image_of_rows({{0, 2, 0}, {0, 5, 0}, {0, 0, 0}});
-    source.margin_left = 1;
-    source.margin_right = 1;
-    source.margin_top = 1;
-    source.margin_bottom = 1;
+TEST(DetectEdges, OnlyPositiveSumsAreAddedAndTheyAccumulate) {
+    // The box is the middle column's two dots; their neighbours count, and outside the box the
+    // work image keeps what it held.
+    tavrel image = image_of_rows({{0, 2, 0}, {0, 5, 0}, {0, 0, 0}});
     tavrel work = image_of_rows(dot_rows(3, std::vector<uint16_t>(3, 1)));
-    const mask up{0, 3, 0, 0, 1, 0, 0, 0, 0};     // 3 * 2 + 5 = 11
-    const mask down{0, -3, 0, 0, 1, 0, 0, 0, 0};  // -6 + 5 = -1: nothing
-    add_mask_response(source, work, up);
-    add_mask_response(source, work, down);
-    add_mask_response(source, work, up);
-    EXPECT_EQ(rows_of(work), (dot_rows{{1, 1, 1}, {1, 23, 1}, {1, 1, 1}}));
+    const mask up{0, 3, 0, 0, 1, 0, 0, 0, 0};     // at (1, 1): 3 * 2 + 5 = 11; at (1, 0): 2
+    const mask down{0, -3, 0, 0, 1, 0, 0, 0, 0};  // at (1, 1): -6 + 5 = -1, nothing; at (1, 0): 2
+    const mask masks[] = {up, down, up};
+    EXPECT_EQ(detect_edges(image, work, masks), equalize_result::done);
+    EXPECT_EQ(rows_of(work), (dot_rows{{1, 6, 1}, {1, 22, 1}, {1, 1, 1}}));
 }
 
 TEST(SmoothImage, TheMeanRoundsUpFromFourNinths) {

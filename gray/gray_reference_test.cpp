@@ -358,21 +358,24 @@ TEST(GrayReference, EveryFilterMatchesItsPlainForm) {
     });
 }
 
-TEST(GrayReference, AMaskResponseMatchesThePlainFormOnAnyWorkImage) {
-    // Random masks with large coefficients, so that sums wrap on 16 bits, into work images
-    // smaller and larger than the source.
+TEST(GrayReference, EdgesWithAnyMasksMatchThePlainForm) {
+    // Random masks with large coefficients, so that sums wrap on 16 bits, onto work images that
+    // held anything before.
     on_random_pictures(filter_kinds, 10, [](std::mt19937& random, const picture_kind& kind) {
-        auto source = random_picture(random, kind);
-        scan_margins(*source);
-        mask coefficients{};
-        for (int16_t& c : coefficients)
-            c = static_cast<int16_t>(static_cast<int>(random() % 41) - 20);
+        auto quick = random_picture(random, kind);
+        auto reference = std::make_unique<tavrel>(*quick);
+        std::vector<mask> masks(1 + random() % 3);
+        for (mask& coefficients : masks) {
+            for (int16_t& c : coefficients)
+                c = static_cast<int16_t>(static_cast<int>(random() % 41) - 20);
+        }
         const auto work = random_picture(random, {"", values::any, 180});
-        auto quick = std::make_unique<tavrel>(*work);
-        auto reference = std::make_unique<tavrel>(*work);
-        add_mask_response(*source, *quick, coefficients);
-        reference_add_mask_response(*source, *reference, coefficients);
-        expect_same(*quick, *reference, "work image");
+        auto quick_work = std::make_unique<tavrel>(*work);
+        auto reference_work = std::make_unique<tavrel>(*work);
+        EXPECT_EQ(detect_edges(*quick, *quick_work, masks),
+                  reference_edges(*reference, *reference_work, masks));
+        expect_same(*quick, *reference, "image");
+        expect_same(*quick_work, *reference_work, "work image");
     });
 }
 

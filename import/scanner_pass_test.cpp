@@ -1,5 +1,5 @@
-// The summing pass against its plain form, written out here pixel by pixel: every row read with
-// read_row, every pixel added with add_source_dot. Random scans in both byte orders, of every
+// The summing pass against its plain form, written out here pixel by pixel: every row read on its
+// own, every pixel added with add_source_dot. Random scans in both byte orders, of every
 // sample size, in one strip or many (listed out of order, missing, or past the end of the file),
 // onto random viewports, with and without halving.
 #include "import/scanner_pass.h"
@@ -20,13 +20,41 @@
 namespace tg {
 namespace {
 
+// Row r read on its own, in its plain form, without the helpers of the pass: the packed bytes,
+// then each pixel taken from them. Returns how many bytes came from the file (0: the row holds
+// nothing).
+std::size_t reference_read_row(const scanner& file, file_cursor& in, uint16_t row,
+                               std::vector<uint8_t>& pixels) {
+    const bool several_strips = file.strip_count > 1 && file.rows_per_strip > 0;
+    const bool strip_starts = several_strips ? row % file.rows_per_strip == 0 : row == 0;
+    if (strip_starts) {
+        const uint32_t strip = several_strips ? row / file.rows_per_strip : 0u;
+        const std::optional<uint32_t> offset = strip_offset(file, strip);
+        in.move_to(offset ? uint64_t{*offset} : in.size());
+    }
+    const int bits = file.bits_per_sample;
+    // Pixels a byte: 8 at 1 bit, 4 below 4 bits, 2 below 8 bits, else one byte a pixel.
+    const int per_byte = bits == 1 ? 8 : bits < 4 ? 4 : bits < 8 ? 2 : 1;
+    std::vector<uint8_t> packed((file.image_width + per_byte - 1) / per_byte, 0);
+    const std::size_t got = in.read(packed.data(), packed.size());
+    pixels.assign(file.image_width, 0);
+    for (int i = 0; i < file.image_width; ++i) {
+        const uint8_t byte = packed[static_cast<std::size_t>(i / per_byte)];
+        const int width = 8 / per_byte;
+        const int shift = 8 - width * (i % per_byte + 1);
+        pixels[static_cast<std::size_t>(i)] =
+            static_cast<uint8_t>(byte >> shift & ((1 << width) - 1));
+    }
+    return got;
+}
+
 void reference_sum(const scanner& file, input_file& opened, tavrel& image, bool halve) {
     file_cursor in(opened);
     std::vector<uint8_t> row(file.image_width);
     for (int r = 0; r < file.image_length; ++r) {
         const auto line = static_cast<uint16_t>(r);
         // A row of which nothing could be read adds nothing.
-        if (read_row(file, in, line, row) == 0) continue;
+        if (reference_read_row(file, in, line, row) == 0) continue;
         for (int c = 0; c < file.image_width; ++c) {
             const uint8_t p = row[static_cast<std::size_t>(c)];
             add_source_dot(image, static_cast<uint16_t>(c), line,

@@ -54,17 +54,4 @@ void unpack_row(std::vector<uint8_t>& buffer, uint16_t image_width, uint16_t bit
     }
 }
 
-std::size_t read_row(const scanner& file, file_cursor& in, uint16_t row,
-                     std::vector<uint8_t>& buffer) {
-    move_to_row(file, in, row);
-    buffer.resize(file.image_width);
-    const std::size_t wanted = bytes_per_row(file.image_width, file.bits_per_sample);
-    const std::size_t got = in.read(buffer.data(), wanted);
-    if (got == 0) return 0;
-    std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(got),
-              buffer.begin() + static_cast<std::ptrdiff_t>(wanted), uint8_t{0});
-    unpack_row(buffer, file.image_width, file.bits_per_sample);
-    return got;
-}
-
 }  // namespace tg

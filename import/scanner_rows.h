@@ -27,13 +27,4 @@ void move_to_row(const scanner& file, file_cursor& in, uint16_t row);
 // One past the last row of the strip that holds row r: the rows up to it follow row r directly.
 int strip_end(const scanner& file, uint16_t row);
 
-// Reads row r into the buffer (image_width bytes), one pixel value a byte. Rows follow one
-// another in the file; the reading moves to a strip's offset at the first row of each strip,
-// and to the one offset before row 0 when there are not several strips (or their rows per strip
-// is 0, which counts as one strip of all rows). A strip whose offset is not listed, or lies past
-// the end of the file, gives no bytes. Bytes missing at the end of the file read as 0. Returns
-// the number of bytes that came from the file: 0 means the row holds nothing.
-std::size_t read_row(const scanner& file, file_cursor& in, uint16_t row,
-                     std::vector<uint8_t>& buffer);
-
 }  // namespace tg
