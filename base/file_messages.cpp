@@ -2,13 +2,18 @@
 #include "base/file_messages.h"
 
 #include "base/format_text.h"
+#include "platform/cp437.h"
 
 namespace tg {
+
+std::string shown_name(const std::string& name) {
+    return cp437_from_utf8(name);
+}
 
 void say_if_unreadable(file_system& files, const std::string& name, const message_sink& say) {
     const file_error cause = files.unreadable_cause(name);
     if (cause == file_error::none) return;
-    say(format_text("%s cannot be read: %s.", name.c_str(), file_error_words(cause)));
+    say(format_text("%s cannot be read: %s.", shown_name(name).c_str(), file_error_words(cause)));
 }
 
 }  // namespace tg

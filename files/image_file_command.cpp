@@ -74,7 +74,8 @@ void read_image(dialogue& ui, tavrel& image, image_file_kind kind, input_file& i
 }  // namespace
 
 void input_image_file(dialogue& ui, tavrel& image, image_file_kind kind, const printer& setup) {
-    std::string name = ask_line(ui, "File name: ");
+    std::string name = ask_file_name(ui, "File name: ");
+    if (refused_file_name(ui, name, "Skipping file input.")) return;
     pick_file_name(ui, name);
     if (!names_a_file(name)) {
         ui.say("Skipping file input.");
@@ -116,7 +117,8 @@ void output_image_file(dialogue& ui, tavrel& image, image_file_kind kind) {
         }
     } else {
         // Used as typed: no extension is added, and an old file of that name is replaced.
-        name = ask_line(ui, "File name: ");
+        name = ask_file_name(ui, "File name: ");
+        if (refused_file_name(ui, name, "Skipping file output.")) return;
         if (!names_a_file(name)) {
             ui.say("Skipping file output.");
             return;
@@ -124,7 +126,7 @@ void output_image_file(dialogue& ui, tavrel& image, image_file_kind kind) {
     }
     const save_result result = write_image(ui.io.files(), image, kind, name);
     if (!result.saved()) {
-        ui.say(format_text("Could not save the image in %s: %s.", name.c_str(),
+        ui.say(format_text("Could not save the image in %s: %s.", shown_name(name).c_str(),
                            save_failure_words(result).c_str()));
         return;
     }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "base/file_messages.h"
 #include "base/format_text.h"
 #include "import/viewport.h"
 #include "import/viewport_dialogue.h"
@@ -68,7 +69,7 @@ void draw_clipart(dialogue& ui, clipart& file, const printer& setup) {
 }
 
 void report_clipart(dialogue& ui, const clipart& file) {
-    ui.say(format_text("File name is %s", file.file_name.c_str()));
+    ui.say(format_text("File name is %s", shown_name(file.file_name).c_str()));
     for (const std::unique_ptr<thing>& record : file.records) {
         if (record->type != wpg_start) continue;
         const auto& size = static_cast<const header&>(*record);

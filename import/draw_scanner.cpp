@@ -4,6 +4,7 @@
 
 #include <bit>
 
+#include "base/file_messages.h"
 #include "base/format_text.h"
 #include "gray/equalize.h"
 #include "import/import_file.h"
@@ -63,7 +64,7 @@ void draw_scanner(dialogue& ui, const scanner& file, const printer& setup) {
 }
 
 void report_scanner(dialogue& ui, const scanner& file) {
-    ui.say(format_text("The file name is %s", file.file_name.c_str()));
+    ui.say(format_text("The file name is %s", shown_name(file.file_name).c_str()));
     ui.say(format_text("The image is %d pixels wide by %d pixels high.", file.image_width,
                        file.image_length));
     const bool one_bit = file.bits_per_sample == 1;

@@ -5,6 +5,7 @@
 
 #include "import/draw_clipart.h"
 #include "import/draw_scanner.h"
+#include "screen/file_messages.h"
 #include "screen/file_picker.h"
 #include "screen/prompt_line.h"
 #include "screen/report_lines.h"
@@ -13,8 +14,9 @@ namespace tg {
 namespace {
 
 // The name typed for a file to read, through the picker; empty when none was given.
-std::string ask_file_name(dialogue& ui, const char* prompt) {
-    std::string name = ask_line(ui, prompt);
+std::string ask_import_name(dialogue& ui, const char* prompt) {
+    std::string name = ask_file_name(ui, prompt);
+    if (refused_file_name(ui, name, skipping_image_operation)) return {};
     pick_file_name(ui, name);
     if (!names_a_file(name)) {
         ui.say(skipping_image_operation);
@@ -36,7 +38,7 @@ void clipart_command(dialogue& ui, std::unique_ptr<clipart>& current, const prin
         current.reset();
     }
     if (!current) {
-        const std::string name = ask_file_name(ui, "Enter a WPG file name: ");
+        const std::string name = ask_import_name(ui, "Enter a WPG file name: ");
         if (name.empty()) return;
         current = std::make_unique<clipart>(ui.io.files(), name, ui.sink());
         if (current->records.empty()) {
@@ -54,7 +56,7 @@ void scanner_command(dialogue& ui, std::unique_ptr<scanner>& current, const prin
         current.reset();
     }
     if (!current) {
-        const std::string name = ask_file_name(ui, "Enter a TIFF file name: ");
+        const std::string name = ask_import_name(ui, "Enter a TIFF file name: ");
         if (name.empty()) return;
         current = std::make_unique<scanner>(ui.io.files(), name, ui.sink());
         if (current->image_width == 0) {

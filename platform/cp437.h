@@ -61,4 +61,11 @@ inline std::string cp437_utf8(std::string_view codes) {
     return out;
 }
 
+// The CP437 code that shows the character on the screen, or -1 when there is none. ASCII and
+// the control characters are themselves.
+int cp437_for(char32_t character);
+// UTF-8 text as the screen shows it: each character as its CP437 code, "?" for a character
+// that has none and for each byte that is not UTF-8.
+std::string cp437_from_utf8(const std::string& text);
+
 }  // namespace tg

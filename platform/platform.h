@@ -30,6 +30,19 @@ constexpr int key_home = 0x4700;
 constexpr int key_end = 0x4f00;
 constexpr int key_other = 0x0100;
 
+// A typed character without a CP437 code: its Unicode code point above the low byte, which is
+// 0 as for every key without a character, and this flag.
+constexpr int key_unicode_flag = 0x40000000;
+constexpr int unicode_key(char32_t character) {
+    return key_unicode_flag | static_cast<int>(character << 8);
+}
+constexpr bool is_unicode_key(int key) {
+    return (key & key_unicode_flag) != 0;
+}
+constexpr char32_t key_character(int key) {
+    return static_cast<char32_t>((key & ~key_unicode_flag) >> 8);
+}
+
 // A whole screen of text shown over the screen model for a while (the braille view, the report
 // history): 25 rows of UTF-8 text, and the cursor, 1-based.
 struct full_screen {

@@ -91,15 +91,6 @@ int utf8_columns(const std::string& text) {
     return count;
 }
 
-int cp437_for(wint_t character) {
-    // Control characters and ASCII arrive as themselves; others are found by their glyph.
-    if (character < 128) return static_cast<int>(character);
-    for (int code = 0; code < 256; ++code) {
-        if (cp437_unicode[code] == static_cast<char32_t>(character)) return code;
-    }
-    return -1;
-}
-
 }  // namespace
 
 terminal_platform::terminal_platform(const char* argv0) : argv0(argv0 ? argv0 : "") {}
@@ -291,8 +282,9 @@ int key_for(int kind, wint_t character) {
     }
     // Many terminals send DEL (127) for the backspace key.
     if (character == 127) return key_backspace;
-    const int code = cp437_for(character);
-    if (code < 0) return key_other;
+    // A character the screen has no code for is still typed: file names may hold it.
+    const int code = cp437_for(static_cast<char32_t>(character));
+    if (code < 0) return unicode_key(static_cast<char32_t>(character));
     return code;
 }
 

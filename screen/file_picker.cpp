@@ -7,6 +7,7 @@
 
 #include "base/format_text.h"
 #include "platform/platform.h"
+#include "screen/file_messages.h"
 #include "screen/list_walk.h"
 #include "screen/prompt_line.h"
 
@@ -42,7 +43,7 @@ void pick_file_name(dialogue& ui, std::string& name) {
         ui.say(move_help);
     }
     const list_walk walk{"Press Enter to select: ", enter_or_escape, picker_help,
-                         [&](std::size_t i) { return directory + found[i]; }};
+                         [&](std::size_t i) { return shown_name(directory + found[i]); }};
     // Leaving the list, by ESCAPE or off either end, gives no name.
     const std::optional<std::size_t> chosen = walk_list(ui, found.size(), walk);
     name = chosen ? directory + found[*chosen] : std::string();

@@ -1,6 +1,9 @@
 // The four prompt-line questions.
 #include "screen/prompt_line.h"
 
+#include <vector>
+
+#include "platform/cp437.h"
 #include "platform/platform.h"
 
 namespace tg {
@@ -61,6 +64,37 @@ std::string ask_line(dialogue& ui, std::string_view prompt) {
     }
 }
 
+std::string ask_file_name(dialogue& ui, std::string_view prompt) {
+    show_prompt(ui, prompt);
+    screen_model& screen = ui.io.screen();
+    std::string typed;
+    // Where each character's bytes begin, so that BACKSPACE takes a whole character.
+    std::vector<std::size_t> starts;
+    for (;;) {
+        const int key = ui.io.read_key();
+        const bool unicode = is_unicode_key(key);
+        const auto character = static_cast<uint8_t>(key & 0xff);
+        if (!unicode && character == key_enter) return typed;
+        if (!unicode && (character == key_backspace || key == key_left_arrow)) {
+            if (!starts.empty()) {
+                typed.resize(starts.back());
+                starts.pop_back();
+                screen.write_text("\b \b");
+            }
+            continue;
+        }
+        if ((!unicode && character == 0) || starts.size() >= line_limit) continue;
+        starts.push_back(typed.size());
+        if (unicode) {
+            append_utf8(typed, key_character(key));
+            screen.write_glyph('?');
+        } else {
+            append_utf8(typed, character < 128 ? character : cp437_unicode[character]);
+            screen.write_glyph(character);
+        }
+    }
+}
+
 tavrel* ask_image(dialogue& ui) {
     const int slot = slot_for_key(ask_key(ui, "Which image? (A/B/C): "));
     return slot < 0 ? nullptr : ui.image_slots[slot];
@@ -70,6 +104,19 @@ bool names_a_file(const std::string& name) {
     if (name.empty()) return false;
     const auto first = static_cast<uint8_t>(name[0]);
     return first > 32 && first < 128;
+}
+
+bool holds_control_character(const std::string& name) {
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto byte = static_cast<uint8_t>(name[i]);
+        if (byte < 32 || byte == 127) return true;
+        // U+0080 to U+009F are C2 80 to C2 9F.
+        if (byte == 0xc2 && i + 1 < name.size()) {
+            const auto next = static_cast<uint8_t>(name[i + 1]);
+            if (next >= 0x80 && next <= 0x9f) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace tg

@@ -25,10 +25,15 @@ uint8_t ask_key(dialogue& ui, std::string_view prompt, bool refused = false);
 uint8_t ask_yes_no(dialogue& ui, std::string_view prompt);
 // An edited line of at most 76 characters, without the Enter.
 std::string ask_line(dialogue& ui, std::string_view prompt);
+// A file name of at most 76 characters, as UTF-8: characters beyond ASCII stay themselves, and
+// one that the screen cannot show is echoed as "?".
+std::string ask_file_name(dialogue& ui, std::string_view prompt);
 // The image that slot A, B or C names now, or null for any other key.
 tavrel* ask_image(dialogue& ui);
 
 // A name counts as given when its first character is above the blank and below 128.
 bool names_a_file(const std::string& name);
+// Whether the name holds a control character (codes below 32, 127, and U+0080 to U+009F).
+bool holds_control_character(const std::string& name);
 
 }  // namespace tg

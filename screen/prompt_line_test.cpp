@@ -44,6 +44,39 @@ TEST(AskLine, KeepsTheFirstSeventySixCharacters) {
     EXPECT_EQ(ask_line(f.ui, ""), std::string(76, 'k'));
 }
 
+TEST(AskFileName, CharactersBeyondAsciiStayThemselvesAndShowAsTheyCan) {
+    // The terminal gives é as its screen code (130) and 日 and 本, which the screen cannot
+    // show, as characters of their own.
+    command_fixture f(std::vector<int>{'c', 'a', 'f', 130, unicode_key(0x65e5), unicode_key(0x672c),
+                                       key_backspace, '.', 't', 'a', 'v', key_enter});
+    EXPECT_EQ(ask_file_name(f.ui, "File name: "), "caf\xc3\xa9\xe6\x97\xa5.tav");
+    // The second "?" was rubbed out by BACKSPACE.
+    EXPECT_EQ(f.io.screen().text(25, 1, 23), " File name: caf\x82?.tav  ");
+}
+
+TEST(AskFileName, TheLimitCountsCharactersNotBytes) {
+    std::vector<int> keys(80, 130);
+    keys.push_back(key_enter);
+    command_fixture f(keys);
+    std::string expected;
+    for (int i = 0; i < 76; ++i) expected += "\xc3\xa9";
+    EXPECT_EQ(ask_file_name(f.ui, ""), expected);
+}
+
+TEST(FileNames, ControlCharactersAreFound) {
+    struct name_case {
+        std::string name;
+        bool control;
+    };
+    const name_case cases[] = {{"caf\xc3\xa9.tav", false}, {"a\x01.tav", true},
+                               {"tab\there", true},        {"del\x7f", true},
+                               {"c1\xc2\x85", true},       {"nbsp\xc2\xa0", false}};
+    for (const name_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(holds_control_character(c.name), c.control);
+    }
+}
+
 TEST(AskLine, BackspaceAndLeftArrowDeleteTheLastCharacter) {
     command_fixture f(std::vector<int>{key_backspace, 'a', 'b', 'c', key_backspace, key_left_arrow,
                                        'd', key_other, key_enter});

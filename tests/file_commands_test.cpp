@@ -262,6 +262,43 @@ TEST(FileCommands, FailedSaveLeavesTheOldFileWholeAndSaysSo) {
     EXPECT_EQ(io.disk.contents.size(), 2u);
 }
 
+TEST(FileCommands, NamesBeyondAsciiAreUtf8OnDiskAndShownAsTheirCharacters) {
+    // é arrives as its screen code 130; 日 has none and arrives as a character of its own.
+    std::vector<int> keys =
+        keys_of(get_file('3', 'a', "caf\x82.tav") + get_file('3', 'b', "c*") + "\r" +
+                save_as('3', 'a',
+                        "caf\x82"
+                        "2.tav") +
+                "33an"
+                "x");
+    keys.push_back(unicode_key(0x65e5));
+    const std::vector<int> rest = keys_of(".tav\r" + save_as('3', 'a', "\xe6.tav") + leave);
+    keys.insert(keys.end(), rest.begin(), rest.end());
+    test_platform io{keys};
+    const std::string picture = bytes("TAV\x0a\x7e\x7e\x01\x01\x05\x07\x01", 11);
+    io.disk.contents["caf\xc3\xa9.tav"] = picture;
+    run_program(io);
+    EXPECT_EQ(io.report_lines,
+              (lines{"Input complete.", "There is 1 filename matching this pattern.",
+                     "#1 of 1: caf\x82.tav", "Input complete.", "File output complete.",
+                     "File output complete.", "Skipping file output."}));
+    EXPECT_EQ(io.disk.contents["caf\xc3\xa9"
+                               "2.tav"],
+              picture);
+    EXPECT_EQ(io.disk.contents["x\xe6\x97\xa5.tav"], picture);
+    EXPECT_EQ(io.disk.contents.size(), 3u);
+}
+
+TEST(FileCommands, ANameWithAControlCharacterIsRefused) {
+    test_platform io{get_file('3', 'a', "a\x01.tav") + save_as('5', 'a', "pic\t.dot") + leave};
+    io.disk.contents["a\x01.tav"] = "TAV";
+    run_program(io);
+    EXPECT_EQ(io.report_lines,
+              (lines{"A file name cannot hold control characters.", "Skipping file input.",
+                     "A file name cannot hold control characters.", "Skipping file output."}));
+    EXPECT_EQ(io.disk.contents.size(), 1u);
+}
+
 TEST(FileCommands, AnAutomaticNameIsNeverAFileThatCannotBeRead) {
     test_platform io{save_automatic('3', 'a') + leave};
     io.disk.contents["tavrel01.tav"] = "someone else's";

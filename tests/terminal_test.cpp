@@ -274,6 +274,33 @@ TEST(Terminal, TheEndOfTheKeyboardsInputEndsTheProgramWith129) {
     }
 }
 
+TEST(Terminal, FileNamesBeyondAsciiAreTypedListedAndSavedAsUtf8) {
+    if (!terminal_session::available()) GTEST_SKIP() << "tmux is not installed; skipped";
+    terminal_session session;
+    const std::string picture("TAV\x0a\x7e\x7e\x01\x01\x05\x07\x01", 11);
+    std::ofstream(session.path("café.tav"), std::ios::binary) << picture;
+    session.start(80, 25);
+    ASSERT_TRUE(session.shows("Enter your selection:"));
+    session.keys("1 3 a");
+    ASSERT_TRUE(session.shows("File name:"));
+    session.keys("-l 'caf*'");
+    session.keys("Enter");
+    EXPECT_TRUE(session.shows("#1 of 1: café.tav"));
+    session.keys("Enter");
+    ASSERT_TRUE(session.shows("Input complete."));
+    // Back in the top menu.
+    session.keys("3 3 a n");
+    ASSERT_TRUE(session.shows("File name:"));
+    session.keys("-l 'x日本é.tav'");
+    // The screen has no code for 日 and 本: each shows as "?", and is kept.
+    EXPECT_TRUE(session.shows("File name: x??é.tav"));
+    session.keys("Enter");
+    ASSERT_TRUE(session.shows("File output complete."));
+    EXPECT_EQ(file_bytes(session.path("x日本é.tav")), picture);
+    session.keys("Escape y");
+    EXPECT_EQ(session.exit_status(), "0");
+}
+
 TEST(Terminal, PrinterThatCannotBeOpenedIsNamed) {
     if (!terminal_session::available()) GTEST_SKIP() << "tmux is not installed; skipped";
     terminal_session session;
