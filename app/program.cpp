@@ -83,6 +83,13 @@ uint8_t main_menu_step(program& state) {
     return key;
 }
 
+std::unique_ptr<printer> load_program_setup(platform& io) {
+    const std::string config_home =
+        config_home_from(io.environment("XDG_CONFIG_HOME"), io.environment("HOME"));
+    return load_setup_file(io.files(),
+                           setup_file_location(io.files(), io.program_path(), config_home));
+}
+
 int run_program(platform& io) {
     screen_model& screen = io.screen();
     if (io.system_major_version() < 3) {
@@ -105,7 +112,7 @@ void start_program(program& state) {
     state.menu_panel = std::make_unique<winframe>(io, 2, 5, 79, 13, "Menu Panel");
     state.report_panel = std::make_unique<winframe>(io, 2, 14, 79, 23, "Report Panel");
     state.report_panel->keep_limit = report_history_limit;
-    state.setup = load_setup(io.files(), io.program_path());
+    state.setup = load_program_setup(io);
     for (tavrel* image : state.image_slots) {
         size_to_page(*image, *state.setup);
         clear_dots(*image);

@@ -38,6 +38,9 @@ struct program {
 
 constexpr const char* program_version = "1.0";
 
+// The setup from the setup file in use: beside the program file, or in the user's
+// configuration folder when the program's folder cannot be written.
+std::unique_ptr<printer> load_program_setup(platform& io);
 // Runs the program on the platform from start to shutdown; returns the exit status.
 int run_program(platform& io);
 // Start on a system new enough: the frame, the panels, the setup and the four images sized to

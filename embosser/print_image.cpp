@@ -23,9 +23,13 @@ void print_image(dialogue& ui, tavrel& image, const printer& setup) {
         if (key == key_escape) return;
         if (key == key_enter) break;
     }
+    send_image_to_printer(ui, image, setup);
+}
+
+bool send_image_to_printer(dialogue& ui, tavrel& image, const printer& setup) {
     // One opening for the whole job, form feed included: a print queue gets it as one job.
     auto out = open_print_job(ui);
-    if (!out) return;
+    if (!out) return false;
     bool written = true;
     braille_cell_lines(image, [&](const std::string& line) {
         // After a failure the remaining lines are dropped.
@@ -34,7 +38,9 @@ void print_image(dialogue& ui, tavrel& image, const printer& setup) {
         written = out->write(line + "\n") && out->flush();
     });
     if (written) written = out->write(control_code_bytes(setup.form_feed_code));
-    if (finish_print_job(ui, *out, written)) ui.say("Printer output is complete.");
+    if (!finish_print_job(ui, *out, written)) return false;
+    ui.say("Printer output is complete.");
+    return true;
 }
 
 }  // namespace tg

@@ -7,9 +7,13 @@
 
 namespace tg {
 
-// Refuses a gray-scale image; otherwise waits for ENTER (ESCAPE cancels) and sends one line
-// per band of three dot rows, each ended by a line feed and flushed, then the form feed code.
+// Refuses a gray-scale image; otherwise waits for ENTER (ESCAPE cancels) and sends the image.
 // Updates the image's margins; changes no dot.
 void print_image(dialogue& ui, tavrel& image, const printer& setup);
+// Sends a black-and-white image to the printer as one job, with no question: one line per band
+// of three dot rows, each ended by a line feed and flushed, then the form feed code. Writes
+// "Printer output is complete." or the line that names the failed printer; true when the
+// whole job was written.
+bool send_image_to_printer(dialogue& ui, tavrel& image, const printer& setup);
 
 }  // namespace tg

@@ -83,9 +83,30 @@ void apply_setup_line(printer& setup, std::string line) {
     }
 }
 
+std::string setup_file_location(file_system& files, const std::string& program_path,
+                                const std::string& config_home) {
+    const std::string beside = setup_file_name_for(program_path);
+    if (config_home.empty() || files.open_read(beside, file_mode::raw) != nullptr ||
+        files.folder_writable(containing_folder(beside))) {
+        return beside;
+    }
+    return config_home + "/tavrel/tavrel.cfg";
+}
+
+std::string config_home_from(const std::optional<std::string>& xdg_config_home,
+                             const std::optional<std::string>& home) {
+    if (xdg_config_home && !xdg_config_home->empty()) return *xdg_config_home;
+    if (home && !home->empty()) return *home + "/.config";
+    return "";
+}
+
 std::unique_ptr<printer> load_setup(file_system& files, const std::string& program_path) {
+    return load_setup_file(files, setup_file_name_for(program_path));
+}
+
+std::unique_ptr<printer> load_setup_file(file_system& files, const std::string& file_name) {
     auto setup = std::make_unique<printer>();
-    setup->setup_file_name = setup_file_name_for(program_path);
+    setup->setup_file_name = file_name;
     auto in = files.open_read(setup->setup_file_name, file_mode::text);
     if (!in) return setup;
     std::string line;
@@ -130,6 +151,11 @@ std::string setup_file_text(const printer& setup) {
 }
 
 save_result write_setup_file(file_system& files, const printer& setup) {
+    const std::string folder = containing_folder(setup.setup_file_name);
+    if (!folder.empty()) {
+        const file_error made = files.make_folders(folder);
+        if (made != file_error::none) return save_result{made, false};
+    }
     return save_whole_file(files, setup.setup_file_name, file_mode::text, setup_file_text(setup));
 }
 

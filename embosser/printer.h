@@ -37,13 +37,25 @@ struct printer {
 // here are case-sensitive.
 std::string setup_file_name_for(const std::string& program_path);
 
-// The defaults, then the setup file applied over them when it opens.
+// Where the setup file is: beside the program file when it is there or when that folder can be
+// written (so a build folder keeps its own setup); otherwise tavrel/tavrel.cfg in the user's
+// configuration folder, config_home, which is $XDG_CONFIG_HOME or else $HOME/.config. Without
+// a configuration folder (config_home empty) the setup stays beside the program.
+std::string setup_file_location(file_system& files, const std::string& program_path,
+                                const std::string& config_home);
+// The user's configuration folder from the two variables; empty when neither is set.
+std::string config_home_from(const std::optional<std::string>& xdg_config_home,
+                             const std::optional<std::string>& home);
+
+// The defaults, then the setup file beside the program applied over them when it opens.
 std::unique_ptr<printer> load_setup(file_system& files, const std::string& program_path);
+// The same for a setup file of the given name.
+std::unique_ptr<printer> load_setup_file(file_system& files, const std::string& file_name);
 // Applies one line of the setup file (already cut to at most 79 characters).
 void apply_setup_line(printer& setup, std::string line);
 // The setup file's lines, each ended by a line feed (text mode makes it CR LF).
 std::string setup_file_text(const printer& setup);
-// Writes the setup file whole or not at all.
+// Writes the setup file whole or not at all, making its folders first when they are missing.
 save_result write_setup_file(file_system& files, const printer& setup);
 
 // An image holds 1 to 180 dots each way, while the page size is any 16-bit number: every

@@ -1,28 +1,15 @@
 // The braille cell code and the walk over an image's cell lines.
 #include "files/braille_cell.h"
 
-#include <array>
-
 #include "image/content_box.h"
 
 namespace tg {
-namespace {
-
-struct cell_dot {
-    int dx;
-    int dy;
-};
-
-// Braille dots 1 to 6: the left column top to bottom, then the right column.
-constexpr std::array<cell_dot, 6> cell_dots{{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}}};
-
-}  // namespace
 
 uint8_t braille_cell_bits(const tavrel& image, int16_t x, int16_t y) {
     unsigned pattern = 0;
-    for (std::size_t bit = 0; bit < cell_dots.size(); ++bit) {
-        const uint16_t dot = get_dot(image, static_cast<int16_t>(x + cell_dots[bit].dx),
-                                     static_cast<int16_t>(y + cell_dots[bit].dy));
+    for (std::size_t bit = 0; bit < braille_cell_dots.size(); ++bit) {
+        const uint16_t dot = get_dot(image, static_cast<int16_t>(x + braille_cell_dots[bit].dx),
+                                     static_cast<int16_t>(y + braille_cell_dots[bit].dy));
         if ((dot & 1u) != 0) pattern |= 1u << bit;
     }
     return static_cast<uint8_t>(pattern);
@@ -46,9 +33,9 @@ std::string braille_cell_unicode(uint8_t bits) {
 void braille_cell_put(tavrel& image, char character, int16_t x, int16_t y) {
     const std::size_t pattern = braille_cell_table.find(character);
     if (pattern == std::string_view::npos) return;
-    for (std::size_t bit = 0; bit < cell_dots.size(); ++bit) {
-        set_dot(image, static_cast<int16_t>(x + cell_dots[bit].dx),
-                static_cast<int16_t>(y + cell_dots[bit].dy),
+    for (std::size_t bit = 0; bit < braille_cell_dots.size(); ++bit) {
+        set_dot(image, static_cast<int16_t>(x + braille_cell_dots[bit].dx),
+                static_cast<int16_t>(y + braille_cell_dots[bit].dy),
                 static_cast<int16_t>((pattern >> bit) & 1u));
     }
 }

@@ -2,6 +2,7 @@
 // columns and three dot rows, and its pattern of raised dots picks one character of the table.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,14 @@ namespace tg {
 // Braille ASCII in the order of the dot patterns: bit k of the index is braille dot k + 1.
 constexpr std::string_view braille_cell_table =
     " a1b'k2l@cif/msp\"e3h9o6r^djg>ntq,*5<-u8v.%[$+x!&;:4|0z7(_?w]#y)=";
+
+// Where braille dots 1 to 6 lie in a cell: the left column top to bottom, then the right one.
+struct braille_dot_place {
+    int dx;
+    int dy;
+};
+inline constexpr std::array<braille_dot_place, 6> braille_cell_dots{
+    {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}}};
 
 // The dot pattern of the cell whose top-left dot is at (x, y): bit k is braille dot k + 1, and
 // a dot is raised when its value is odd. Dots beyond the image count as blank.

@@ -79,6 +79,10 @@ void smooth_command(dialogue& ui) {
     filter_command(ui, {smooth_image, false});
 }
 
+equalize_result detect_edges(tavrel& image, tavrel& work, edge_detector detector) {
+    return edge_filters[static_cast<std::size_t>(detector)].run(image, work);
+}
+
 void edge_command(dialogue& ui, edge_detector detector) {
     filter_command(ui, edge_filters[static_cast<std::size_t>(detector)]);
 }

@@ -2,11 +2,16 @@
 // runs its operation and reports.
 #pragma once
 
+#include "gray/equalize.h"
+#include "image/tavrel.h"
 #include "screen/dialogue.h"
 
 namespace tg {
 
 enum class edge_detector { quick, kirsch, prewitt, sobel };
+
+// Runs the detector on the image, with the work image as scratch.
+equalize_result detect_edges(tavrel& image, tavrel& work, edge_detector detector);
 
 // Asks for the threshold, from 1 to the image's maximum value.
 void threshold_command(dialogue& ui);

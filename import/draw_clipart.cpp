@@ -23,21 +23,18 @@ uint64_t arc_degrees(const thing& record) {
     return arc.end_angle < arc.start_angle ? 0 : uint64_t{arc.end_angle} - arc.start_angle + 1;
 }
 
-}  // namespace
-
-void draw_clipart(dialogue& ui, clipart& file, const printer& setup) {
-    tavrel* image = ask_image(ui);
-    if (image == nullptr || file.records.empty()) {
-        ui.say(skipping_image_operation);
-        return;
-    }
-    clear_dots(*image);
+// Clears the image; a file that begins with its start record gives it the page size and the
+// whole-picture viewport.
+void prepare_image(dialogue& ui, const clipart& file, tavrel& image, const printer& setup) {
+    clear_dots(image);
     const thing& first = *file.records.front();
     if (first.type == wpg_start) {
         const auto& size = static_cast<const header&>(first);
-        report_scale_limit(ui, size_for_import(*image, setup, size.width, size.height));
+        report_scale_limit(ui, size_for_import(image, setup, size.width, size.height));
     }
-    choose_viewport(ui, *image);
+}
+
+void draw_records(dialogue& ui, clipart& file, tavrel& image) {
     uint64_t degrees = 0;
     for (const std::unique_ptr<thing>& record : file.records) {
         switch (record->type) {
@@ -61,11 +58,30 @@ void draw_clipart(dialogue& ui, clipart& file, const printer& setup) {
                     ui.say(image_operation_complete);
                     return;
                 }
-                record->draw(*image);
+                record->draw(image);
                 break;
         }
     }
     ui.say(image_operation_complete);
+}
+
+}  // namespace
+
+void draw_clipart(dialogue& ui, clipart& file, const printer& setup) {
+    tavrel* image = ask_image(ui);
+    if (image == nullptr || file.records.empty()) {
+        ui.say(skipping_image_operation);
+        return;
+    }
+    prepare_image(ui, file, *image, setup);
+    choose_viewport(ui, *image);
+    draw_records(ui, file, *image);
+}
+
+void draw_clipart_whole(dialogue& ui, clipart& file, tavrel& image, const printer& setup) {
+    if (file.records.empty()) return;
+    prepare_image(ui, file, image, setup);
+    draw_records(ui, file, image);
 }
 
 void report_clipart(dialogue& ui, const clipart& file) {

@@ -26,6 +26,39 @@ bool needs_other_reading(const scanner& file) {
            find_entry(file, tag_tile_width) != nullptr;
 }
 
+bool has_strips(dialogue& ui, const scanner& file) {
+    if (strip_offset(file, 0)) return true;
+    ui.say("This file gives no strip offsets, so it holds no picture to draw.");
+    return false;
+}
+
+// Clears the image and gives it the page size and the whole-picture viewport.
+void prepare_image(dialogue& ui, const scanner& file, tavrel& image, const printer& setup) {
+    clear_dots(image);
+    report_scale_limit(ui, size_for_import(image, setup, file.image_width, file.image_length));
+}
+
+// Sums the pixels under the image's viewport into its dots, then the gray levels.
+bool fill_image(dialogue& ui, const scanner& file, tavrel& image, bool halve) {
+    std::unique_ptr<input_file> opened = open_import_file(ui.io.files(), file.file_name, ui.sink());
+    if (!opened) return false;
+    if (needs_other_reading(file)) {
+        ui.say(
+            "This picture is compressed, tiled or has several samples a pixel: its dots will "
+            "not look right.");
+    }
+    ui.say(may_take_some_time);
+    ui.io.show();
+    sum_scanner_pixels(file, *opened, image, halve);
+    opened.reset();
+    halve_to_255(image);
+    if (equalize_histogram(image, standard_levels) == equalize_result::blank) {
+        ui.say(image_is_blank);
+    }
+    ui.say(image_operation_complete);
+    return true;
+}
+
 }  // namespace
 
 bool halves_pixels(uint16_t bits_per_sample, uint16_t scale) {
@@ -34,33 +67,21 @@ bool halves_pixels(uint16_t bits_per_sample, uint16_t scale) {
 }
 
 void draw_scanner(dialogue& ui, const scanner& file, const printer& setup) {
-    if (!strip_offset(file, 0)) {
-        ui.say("This file gives no strip offsets, so it holds no picture to draw.");
-        return;
-    }
+    if (!has_strips(ui, file)) return;
     tavrel* image = ask_image(ui);
     if (image == nullptr) {
         ui.say(skipping_image_operation);
         return;
     }
-    clear_dots(*image);
-    report_scale_limit(ui, size_for_import(*image, setup, file.image_width, file.image_length));
+    prepare_image(ui, file, *image, setup);
     const bool halve = halves_pixels(file.bits_per_sample, choose_viewport(ui, *image));
-    std::unique_ptr<input_file> opened = open_import_file(ui.io.files(), file.file_name, ui.sink());
-    if (!opened) return;
-    if (needs_other_reading(file)) {
-        ui.say(
-            "This picture is compressed, tiled or has several samples a pixel: its dots will "
-            "not look right.");
-    }
-    ui.say(may_take_some_time);
-    ui.io.show();
-    sum_scanner_pixels(file, *opened, *image, halve);
-    opened.reset();
-    halve_to_255(*image);
-    if (equalize_histogram(*image, standard_levels) == equalize_result::blank)
-        ui.say(image_is_blank);
-    ui.say(image_operation_complete);
+    fill_image(ui, file, *image, halve);
+}
+
+bool draw_scanner_whole(dialogue& ui, const scanner& file, tavrel& image, const printer& setup) {
+    if (!has_strips(ui, file)) return false;
+    prepare_image(ui, file, image, setup);
+    return fill_image(ui, file, image, halves_pixels(file.bits_per_sample, image.scale));
 }
 
 void report_scanner(dialogue& ui, const scanner& file) {

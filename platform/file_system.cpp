@@ -151,6 +151,13 @@ save_result save_whole_file(file_system& files, const std::string& name, file_mo
     return {};
 }
 
+std::string containing_folder(const std::string& name) {
+    const std::size_t slash = name.find_last_of('/');
+    if (slash == std::string::npos) return "";
+    if (slash == 0) return "/";
+    return name.substr(0, slash);
+}
+
 bool write_whole_file(file_system& files, const std::string& name, file_mode mode,
                       const std::string& bytes) {
     return save_whole_file(files, name, mode, bytes).saved();

@@ -111,7 +111,16 @@ public:
                                            const file_facts* like, std::string& name) = 0;
     // Opens an existing file to be written over in place (truncated first).
     virtual opened_output open_in_place(const std::string& name, file_mode mode) = 0;
+
+    // Whether a new file could be made in the folder ("" is the working directory).
+    virtual bool folder_writable(const std::string& folder) = 0;
+    // Makes the folder and any missing folders above it; none when it is there afterwards.
+    virtual file_error make_folders(const std::string& folder) = 0;
 };
+
+// The folder part of a name, without its last "/" ("" when the name has none; "/" for a name
+// directly under the root).
+std::string containing_folder(const std::string& name);
 
 // How a whole-file save ended.
 struct save_result {

@@ -239,4 +239,29 @@ std::vector<std::string> host_file_system::find_files(const std::string& pattern
     return names;
 }
 
+bool host_file_system::folder_writable(const std::string& folder) {
+    const std::string path = folder.empty() ? "." : folder;
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return false;
+    return ::access(path.c_str(), W_OK | X_OK) == 0;
+}
+
+file_error host_file_system::make_folders(const std::string& folder) {
+    if (folder.empty()) return file_error::none;
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) == 0) {
+        return S_ISDIR(status.st_mode) ? file_error::none : file_error::not_ordinary;
+    }
+    const std::string parent = containing_folder(folder);
+    if (!parent.empty() && parent != folder) {
+        const file_error above = make_folders(parent);
+        if (above != file_error::none) return above;
+    }
+    // Folders made for the user's own settings are the user's alone.
+    if (::mkdir(folder.c_str(), 0700) == 0) return file_error::none;
+    const int error_number = errno;
+    if (::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return file_error::none;
+    return file_error_for(error_number);
+}
+
 }  // namespace tg

@@ -22,6 +22,8 @@ public:
     opened_output create_temporary(const std::string& prefix, file_mode mode,
                                    const file_facts* like, std::string& name) override;
     opened_output open_in_place(const std::string& name, file_mode mode) override;
+    bool folder_writable(const std::string& folder) override;
+    file_error make_folders(const std::string& folder) override;
 };
 
 // A raw output stream on an open C stream, which it closes; used for files and the printer.

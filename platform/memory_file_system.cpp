@@ -179,6 +179,17 @@ opened_output memory_file_system::open_in_place(const std::string& name, file_mo
     return writer(name, mode);
 }
 
+bool memory_file_system::folder_writable(const std::string& folder) {
+    return folder_faults.count(folder.empty() ? "" : folder + "/") == 0;
+}
+
+file_error memory_file_system::make_folders(const std::string& folder) {
+    const auto fault = folder_faults.find(folder + "/");
+    if (fault != folder_faults.end()) return fault->second;
+    made_folders.push_back(folder);
+    return file_error::none;
+}
+
 std::vector<std::string> memory_file_system::find_files(const std::string& pattern) {
     const std::size_t slash = pattern.find_last_of('/');
     const std::string directory = slash == std::string::npos ? "" : pattern.substr(0, slash + 1);

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/file_system.h"
 
@@ -45,6 +46,12 @@ public:
     opened_output create_temporary(const std::string& prefix, file_mode mode,
                                    const file_facts* like, std::string& name) override;
     opened_output open_in_place(const std::string& name, file_mode mode) override;
+    // A folder with a fault in folder_faults cannot be written.
+    bool folder_writable(const std::string& folder) override;
+    // Fails with the folder's own fault in folder_faults; otherwise notes it in made_folders.
+    file_error make_folders(const std::string& folder) override;
+    // The folders that make_folders was asked for, in order.
+    std::vector<std::string> made_folders;
 
 private:
     opened_output writer(const std::string& name, file_mode mode);

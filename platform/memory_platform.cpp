@@ -161,6 +161,12 @@ std::unique_ptr<printer_job> memory_platform::open_printer_job(printer_notice no
     return std::make_unique<memory_job>(*this, std::move(not_taking));
 }
 
+std::optional<std::string> memory_platform::environment(const std::string& name) {
+    const auto found = variables.find(name);
+    if (found == variables.end()) return std::nullopt;
+    return found->second;
+}
+
 std::unique_ptr<output_file> memory_platform::open_printer() {
     ++printer_opens;
     if (printer_fails) return nullptr;

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     std::string path = "/opt/tavrel/tavrel";
     int version = 6;
     unsigned long memory = 123456;
+    // The environment the program sees; nothing is set unless a test sets it.
+    std::map<std::string, std::string> variables;
     bool printer_fails = false;
     // When set, the printer takes this many bytes, then every write fails.
     long printer_limit = -1;
@@ -70,6 +73,7 @@ public:
     std::unique_ptr<printer_job> open_printer_job(printer_notice not_taking) override;
     std::string printer_name() override { return "test printer"; }
     child_result run_child(const child_request& request) override;
+    std::optional<std::string> environment(const std::string& name) override;
     std::string program_path() override { return path; }
     int system_major_version() override { return version; }
     unsigned long free_memory() override { return memory; }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/child_process.h"
@@ -84,6 +85,8 @@ public:
     // Runs a helper program on a file and gives back what it wrote.
     virtual child_result run_child(const child_request& request) = 0;
 
+    // The environment variable's value; none when it is not set.
+    virtual std::optional<std::string> environment(const std::string& name) = 0;
     // The program file's own path.
     virtual std::string program_path() = 0;
     virtual int system_major_version() = 0;

@@ -15,6 +15,8 @@
 #include <string_view>
 
 #include "platform/cp437.h"
+#include "platform/host_system.h"
+#include "platform/printer_device.h"
 
 #define NCURSES_WIDECHAR 1
 #include <ncursesw/curses.h>
@@ -313,11 +315,12 @@ std::string terminal_platform::printer_name() {
     return printer_device_name(std::getenv("TAVREL_PRINTER"));
 }
 
+std::optional<std::string> terminal_platform::environment(const std::string& name) {
+    return host_environment(name);
+}
+
 std::string terminal_platform::program_path() {
-    char buffer[4096];
-    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (length > 0) return std::string(buffer, static_cast<std::size_t>(length));
-    return argv0;
+    return host_program_path(argv0);
 }
 
 // Linux has no DOS version: the test passes.
@@ -326,10 +329,7 @@ int terminal_platform::system_major_version() {
 }
 
 unsigned long terminal_platform::free_memory() {
-    const long pages = ::sysconf(_SC_AVPHYS_PAGES);
-    const long page_size = ::sysconf(_SC_PAGESIZE);
-    if (pages < 0 || page_size < 0) return 0;
-    return static_cast<unsigned long>(pages) * static_cast<unsigned long>(page_size);
+    return host_free_memory();
 }
 
 }  // namespace tg

@@ -33,6 +33,7 @@ public:
     child_result run_child(const child_request& request) override {
         return run_host_child(request);
     }
+    std::optional<std::string> environment(const std::string& name) override;
     std::string program_path() override;
     int system_major_version() override;
     unsigned long free_memory() override;

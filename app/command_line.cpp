@@ -1,0 +1,240 @@
+// The command line's commands: read the picture, change it as the options say, then show,
+// convert, emboss or describe it. Every failure is one line on the standard error.
+#include "app/command_line.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "app/command_line_arguments.h"
+#include "app/command_line_input.h"
+#include "app/program.h"
+#include "base/format_text.h"
+#include "draw/transforms.h"
+#include "embosser/print_image.h"
+#include "files/braille_view_text.h"
+#include "files/dot_file.h"
+#include "files/svg_proof.h"
+#include "files/tav_file.h"
+#include "files/vbg_file.h"
+#include "gray/equalize_command.h"
+#include "gray/filters.h"
+#include "gray/threshold.h"
+#include "image/statistics.h"
+
+namespace tg {
+namespace {
+
+constexpr int status_done = 0;
+constexpr int status_failed = 1;
+constexpr int status_usage = 2;
+
+// Lines of the menus' commands that only say that all went well.
+constexpr std::array<std::string_view, 6> quiet_lines{
+    "Image operation complete.",
+    "This may take some time.",
+    "Found the description - ready to draw.",
+    "Found the description -  ready to draw.",
+    "Input complete.",
+    "Printer output is complete.",
+};
+
+enum class output_kind { tav, vbg, dot, txt, svg };
+
+struct output_extension {
+    std::string_view name;
+    output_kind kind;
+};
+
+constexpr std::array<output_extension, 5> output_extensions{{
+    {"tav", output_kind::tav},
+    {"vbg", output_kind::vbg},
+    {"dot", output_kind::dot},
+    {"txt", output_kind::txt},
+    {"svg", output_kind::svg},
+}};
+
+std::optional<output_kind> output_kind_of(const std::string& name) {
+    const std::string extension = lower_extension(name);
+    for (const output_extension& known : output_extensions) {
+        if (extension == known.name) return known.kind;
+    }
+    return std::nullopt;
+}
+
+save_result write_output(file_system& files, tavrel& image, output_kind kind,
+                         const std::string& name) {
+    switch (kind) {
+        case output_kind::tav:
+            return write_tav(files, image, name);
+        case output_kind::vbg:
+            return write_vbg(files, image, name);
+        case output_kind::dot:
+            return write_dot(files, image, name);
+        case output_kind::txt:
+            return save_whole_file(files, name, file_mode::raw, braille_view_text(image));
+        case output_kind::svg:
+            return save_whole_file(files, name, file_mode::raw, svg_proof(image));
+    }
+    return save_result{file_error::other, false};
+}
+
+// One command on the picture of slot A, with the program's own records and panels.
+class command_run {
+public:
+    command_run(command_line_platform& io, const command_request& request)
+        : io(io), request(request), state(std::make_unique<program>(io)) {
+        state->report_panel = std::make_unique<winframe>(io, 2, 14, 79, 23, "Report Panel");
+        state->setup = load_program_setup(io);
+        if (request.options.dots) {
+            state->setup->page_width = request.options.dots->width;
+            state->setup->page_height = request.options.dots->height;
+        }
+    }
+
+    int run() {
+        std::optional<output_kind> output;
+        if (request.kind == command_kind::convert) {
+            output = output_kind_of(request.output);
+            if (!output) {
+                return fail(request.output +
+                            " has no extension that names an output format: .tav, .vbg, .dot, "
+                            ".txt or .svg.");
+            }
+        }
+        dialogue ui = state->ui();
+        tavrel& image = *state->image_slots[0];
+        if (const auto problem =
+                read_picture(ui, io.report_lines, image, request.input, *state->setup)) {
+            // The unreadable-file line names the file itself.
+            if (problem->starts_with(request.input + " ")) return fail(*problem);
+            return fail(request.input + ": " + *problem);
+        }
+        if (const auto problem = apply_options(ui, image)) {
+            return fail(request.input + ": " + *problem);
+        }
+        switch (request.kind) {
+            case command_kind::show:
+                if (!is_black_and_white(image)) return fail(needs_black_and_white(request.input));
+                return print(braille_view_text(image));
+            case command_kind::info: {
+                std::string text;
+                for (const std::string& line : image_statistics_lines(image)) text += line + "\n";
+                return print(text);
+            }
+            case command_kind::convert:
+                if (*output != output_kind::tav && !is_black_and_white(image)) {
+                    return fail(needs_black_and_white(request.output));
+                }
+                return save(image, *output);
+            case command_kind::emboss: {
+                if (!is_black_and_white(image)) return fail(needs_black_and_white(request.input));
+                const std::size_t before = io.report_lines.size();
+                if (!send_image_to_printer(ui, image, *state->setup)) {
+                    // The printer's own line names it and says what failed.
+                    const std::string line = io.report_lines.back();
+                    io.report_lines.resize(before);
+                    return fail(line);
+                }
+                return finish();
+            }
+            default:
+                return status_usage;
+        }
+    }
+
+private:
+    static std::string needs_black_and_white(const std::string& name) {
+        return name + " needs a black and white picture; add --threshold";
+    }
+
+    // The options in their fixed order; a sentence when one cannot be applied.
+    std::optional<std::string> apply_options(dialogue& ui, tavrel& image) {
+        const picture_options& options = request.options;
+        tavrel& work = *state->image_slots[work_slot];
+        if (options.smooth) say_if_blank(ui, smooth_image(image, work));
+        if (options.edge) say_if_blank(ui, detect_edges(image, work, *options.edge));
+        // A black-and-white picture needs no threshold; a gray one takes it as the menu does.
+        if (options.threshold && !is_black_and_white(image)) {
+            const uint16_t maximum = max_dot(image);
+            if (*options.threshold > maximum) {
+                return format_text("The threshold %d lies above the largest dot value, %d.",
+                                   *options.threshold, maximum);
+            }
+            threshold_image(image, *options.threshold);
+        }
+        if (options.negate) make_negative(image);
+        if (options.rotate == rotation::left) turn_left(image);
+        if (options.rotate == rotation::right) turn_right(image);
+        if (options.flip == flip_direction::across) flip_vertical_axis(image);
+        if (options.flip == flip_direction::down) flip_horizontal_axis(image);
+        return std::nullopt;
+    }
+
+    // The lines the readers and operations wrote that say more than that all went well, each
+    // as a remark on the file.
+    void pass_remarks() {
+        for (const std::string& line : io.report_lines) {
+            bool quiet = false;
+            for (std::string_view known : quiet_lines) quiet = quiet || line == known;
+            if (!quiet) io.complain("tavrel: " + request.input + ": " + line);
+        }
+        io.report_lines.clear();
+    }
+
+    int save(tavrel& image, output_kind kind) {
+        const save_result saved = write_output(io.files(), image, kind, request.output);
+        if (!saved.saved()) {
+            return fail(format_text("Could not save the image in %s: %s.", request.output.c_str(),
+                                    save_failure_words(saved).c_str()));
+        }
+        return finish();
+    }
+
+    int fail(const std::string& sentence) {
+        pass_remarks();
+        io.complain("tavrel: " + sentence);
+        return status_failed;
+    }
+
+    int finish() {
+        pass_remarks();
+        return status_done;
+    }
+
+    int print(const std::string& text) {
+        pass_remarks();
+        if (!io.print(text)) {
+            io.complain("tavrel: The standard output could not be written.");
+            return status_failed;
+        }
+        return status_done;
+    }
+
+    command_line_platform& io;
+    const command_request& request;
+    std::unique_ptr<program> state;
+};
+
+}  // namespace
+
+int run_command_line(command_line_platform& io, const std::vector<std::string>& arguments) {
+    const command_request request = read_command_line(arguments);
+    switch (request.kind) {
+        case command_kind::help:
+            return io.print(usage_text()) ? status_done : status_failed;
+        case command_kind::version:
+            return io.print(format_text("Tavrel Graphics %s\n", program_version)) ? status_done
+                                                                                  : status_failed;
+        case command_kind::usage_error:
+            io.complain("tavrel: " + request.problem);
+            io.complain(usage_hint());
+            return status_usage;
+        default:
+            io.printer_target = request.printer_target;
+            return command_run(io, request).run();
+    }
+}
+
+}  // namespace tg

@@ -1,0 +1,58 @@
+// What the command line asks for, read from the program's arguments: the command, its files
+// and the options that change the picture on its way.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gray/gray_commands.h"
+
+namespace tg {
+
+enum class command_kind { help, version, show, convert, emboss, info, usage_error };
+enum class rotation { left, right };
+// Across mirrors the picture left to right; down turns it upside down.
+enum class flip_direction { across, down };
+
+struct page_dots {
+    uint8_t width = 0;
+    uint8_t height = 0;
+};
+
+// The changes, applied in the order of the fields whatever the order of the arguments.
+struct picture_options {
+    // None: the setup's page size.
+    std::optional<page_dots> dots;
+    bool smooth = false;
+    std::optional<edge_detector> edge;
+    // A fixed threshold from 1 to 65535.
+    std::optional<uint16_t> threshold;
+    bool negate = false;
+    std::optional<rotation> rotate;
+    std::optional<flip_direction> flip;
+};
+
+struct command_request {
+    command_kind kind = command_kind::usage_error;
+    // FILE of show, emboss and info; IN of convert.
+    std::string input;
+    // OUT of convert.
+    std::string output;
+    // --printer of emboss.
+    std::optional<std::string> printer_target;
+    picture_options options;
+    // For a usage error: what was wrong, one sentence.
+    std::string problem;
+};
+
+// Reads the arguments after the program's name (there is at least one).
+command_request read_command_line(const std::vector<std::string>& arguments);
+
+// The text of --help: every command and option, one line each.
+std::string usage_text();
+// The line that follows a usage error.
+std::string usage_hint();
+
+}  // namespace tg

@@ -1,0 +1,17 @@
+// A drawing of the embossed page for a sighted helper: every raised dot a filled circle, at
+// the true size and spacing of braille, written as SVG text.
+#pragma once
+
+#include <string>
+
+#include "image/tavrel.h"
+
+namespace tg {
+
+// The cells that printing sends (the same bands and the same cut at the right), each at its
+// place on a page of width / 2 cells by height / 3 lines, both rounded up. Sizes are in
+// millimetres: dots 1.5 across and 2.34 apart within a cell, cells 6.2 apart, lines 10.16
+// apart. Runs scan_margins.
+std::string svg_proof(tavrel& image);
+
+}  // namespace tg

@@ -1,0 +1,71 @@
+// The command line's platform: host files, the printer device, no terminal.
+#include "platform/command_line_platform.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/host_system.h"
+#include "platform/printer_device.h"
+
+namespace tg {
+namespace {
+
+constexpr int escape_key = 27;
+
+}  // namespace
+
+command_line_platform::command_line_platform(std::string argv0) : argv0(std::move(argv0)) {}
+
+bool command_line_platform::print(const std::string& bytes) {
+    return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
+           std::fflush(stdout) == 0;
+}
+
+void command_line_platform::complain(const std::string& line) {
+    std::fputs((line + "\n").c_str(), stderr);
+}
+
+int command_line_platform::read_key() {
+    return escape_key;
+}
+
+void command_line_platform::line_written(const std::string& panel_title, const std::string& text) {
+    if (panel_title == "Report Panel") report_lines.push_back(text);
+}
+
+const char* command_line_platform::printer_setting() const {
+    if (printer_target) return printer_target->c_str();
+    return std::getenv("TAVREL_PRINTER");
+}
+
+std::unique_ptr<output_file> command_line_platform::open_printer() {
+    return open_printer_device(printer_setting());
+}
+
+std::string command_line_platform::printer_name() {
+    return printer_device_name(printer_setting());
+}
+
+child_result command_line_platform::run_child(const child_request& request) {
+    return run_host_child(request);
+}
+
+std::optional<std::string> command_line_platform::environment(const std::string& name) {
+    return host_environment(name);
+}
+
+std::string command_line_platform::program_path() {
+    return host_program_path(argv0);
+}
+
+// Linux has no DOS version: the test passes.
+int command_line_platform::system_major_version() {
+    return 3;
+}
+
+unsigned long command_line_platform::free_memory() {
+    return host_free_memory();
+}
+
+}  // namespace tg

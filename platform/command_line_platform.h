@@ -1,0 +1,53 @@
+// The platform of the command line: the host's files and printer device, with a screen that
+// is never shown and a keyboard that is never read. The lines that the computations write to
+// the Report Panel are kept for the command line to pass on.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/host_file_system.h"
+#include "platform/platform.h"
+
+namespace tg {
+
+class command_line_platform : public platform {
+public:
+    explicit command_line_platform(std::string argv0);
+
+    // The printer: the target when one is given, else the one TAVREL_PRINTER names.
+    std::optional<std::string> printer_target;
+    // Every line written to the Report Panel, in order.
+    std::vector<std::string> report_lines;
+
+    // Standard output, byte for byte; false when it could not be written.
+    bool print(const std::string& bytes);
+    // One line on the standard error; the line feed is added.
+    void complain(const std::string& line);
+
+    screen_model& screen() override { return model; }
+    void show() override {}
+    // Nothing is asked on the terminal: every question is answered ESCAPE.
+    int read_key() override;
+    void line_written(const std::string& panel_title, const std::string& text) override;
+    void bell() override {}
+    file_system& files() override { return disk; }
+    std::unique_ptr<output_file> open_printer() override;
+    std::string printer_name() override;
+    child_result run_child(const child_request& request) override;
+    std::optional<std::string> environment(const std::string& name) override;
+    std::string program_path() override;
+    int system_major_version() override;
+    unsigned long free_memory() override;
+
+private:
+    // The printer setting: the target, TAVREL_PRINTER's value, or null for the default device.
+    const char* printer_setting() const;
+
+    screen_model model;
+    host_file_system disk;
+    std::string argv0;
+};
+
+}  // namespace tg

@@ -1,0 +1,380 @@
+// The command line, run as a script runs it: the real program file with arguments, files made
+// here, and its standard output, standard error, exit status and output files checked.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/import_bytes.h"
+#include "tests/program_file.h"
+
+namespace tg {
+namespace {
+
+using words = std::vector<std::string>;
+
+// A 6 x 6 DOT picture: dots at (0, 0), (1, 0), (3, 0), (1, 1) and (2, 3) to (5, 3).
+const std::string six_by_six_dot = ".. .\r\n .\r\n\r\n  ....\r\n";
+// Its braille view: line 1 holds dots 1 4 5 and dot 4, line 2 a blank cell then two of dots 1 4.
+const std::string six_by_six_view = "\u2819\u2808\n\u2800\u2809\u2809\n";
+// Its TAV file: 6 x 6, a block of 6 x 4 at (0, 0).
+const std::string six_by_six_tav =
+    std::string("TAV\x0a\x06\x06\x06\x04\x00\x00", 10) +
+    std::string("\x01\x01\x00\x01\x00\x00", 6) + std::string("\x00\x01\x00\x00\x00\x00", 6) +
+    std::string(6, '\0') + std::string("\x00\x00\x01\x01\x01\x01", 6);
+// Its VBG file: the printed lines, cut after the last raised column.
+const std::string six_by_six_vbg = "d@ \r\n cc\r\n";
+// A gray TAV picture, 3 x 1: values 1, 2 and 4.
+const std::string gray_tav = std::string("TAV\x0a\x03\x01\x03\x01\x00\x00\x01\x02\x04", 13);
+
+// A folder with the pictures the tests read, where the program runs.
+struct command_line_case : ::testing::Test {
+    command_line_case() {
+        folder.write("six.dot", six_by_six_dot);
+        folder.write("gray.tav", gray_tav);
+    }
+    program_file_result run(const words& arguments,
+                            const std::map<std::string, std::string>& environment = {}) {
+        program_file_run command;
+        command.arguments = arguments;
+        command.folder = folder.path();
+        command.environment = environment;
+        // No setup file of the tester's may change the page.
+        command.environment.emplace("TAVREL_PRINTER", "");
+        return run_program_file(command);
+    }
+    scratch_folder folder;
+};
+
+using CommandLine = command_line_case;
+
+TEST_F(CommandLine, VersionAndHelp) {
+    const program_file_result version = run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "Tavrel Graphics 1.0\n");
+    EXPECT_EQ(version.err, "");
+
+    for (const words& arguments : {words{"--help"}, words{"show", "--help"}}) {
+        const program_file_result help = run(arguments);
+        EXPECT_EQ(help.status, 0);
+        EXPECT_EQ(help.err, "");
+        // Every command and every option on a line of its own, each line within 80 columns.
+        for (const char* item :
+             {"  show FILE ", "  convert IN OUT ", "  emboss FILE ", "  info FILE ", "  --help ",
+              "  --version ", "  --dots WxH ", "  --smooth ",
+              "  --edge quick|kirsch|prewitt|sobel ", "  --threshold N ", "  --negate ",
+              "  --rotate left|right ", "  --flip across|down ", "  --printer TARGET "}) {
+            EXPECT_NE(help.out.find(std::string("\n") + item), std::string::npos) << item;
+        }
+        std::size_t start = 0;
+        for (std::size_t end = help.out.find('\n'); end != std::string::npos;
+             start = end + 1, end = help.out.find('\n', start)) {
+            EXPECT_LE(end - start, 80u) << help.out.substr(start, end - start);
+        }
+    }
+}
+
+TEST_F(CommandLine, UsageErrorsGiveTheHintAndStatus2) {
+    const std::string hint =
+        "Usage: tavrel show|convert|emboss|info FILE... [options]; tavrel --help lists them.\n";
+    struct usage_case {
+        words arguments;
+        std::string first_line;
+    };
+    const std::vector<usage_case> cases{
+        {{"paint", "six.dot"},
+         "tavrel: The following arguments were not expected: six.dot paint\n"},
+        {{"show"}, "tavrel: FILE is required\n"},
+        {{"convert", "six.dot"}, "tavrel: OUT is required\n"},
+        {{"show", "six.dot", "--edge", "roberts"},
+         "tavrel: --edge: roberts not in {kirsch,prewitt,quick,sobel}\n"},
+        {{"show", "six.dot", "--rotate", "up"}, "tavrel: --rotate: up not in {left,right}\n"},
+        {{"show", "six.dot", "--dots", "181x6"},
+         "tavrel: --dots takes a width and a height from 1 to 180, as in 126x126.\n"},
+        {{"show", "six.dot", "--dots", "6"},
+         "tavrel: --dots takes a width and a height from 1 to 180, as in 126x126.\n"},
+        {{"show", "six.dot", "--threshold", "0"},
+         "tavrel: --threshold takes a number from 1 to 65535.\n"},
+        {{"show", "six.dot", "--threshold", "12a"},
+         "tavrel: --threshold takes a number from 1 to 65535.\n"},
+        {{"show", "six.dot", "--printer", "out.prn"},
+         "tavrel: The following arguments were not expected: out.prn --printer\n"},
+    };
+    for (const usage_case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const program_file_result result = run(c.arguments);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, c.first_line + hint);
+    }
+}
+
+TEST_F(CommandLine, ShowWritesTheCellsOfTheBrailleView) {
+    struct show_case {
+        std::string dot_file;
+        std::string dots;
+        std::string view;
+    };
+    const std::vector<show_case> cases{
+        {six_by_six_dot, "6x6", six_by_six_view},
+        // An odd width gives a last cell of one column; blank cell lines stay as empty lines.
+        {"\r\n\r\n\r\n\r\n\r\n\r\n\r\n      .\r\n", "7x9", "\n\n\u2800\u2800\u2800\u2802\n"},
+        {"\r\n", "4x6", "\n\n"},
+    };
+    for (const show_case& c : cases) {
+        SCOPED_TRACE(c.dots);
+        folder.write("case.dot", c.dot_file);
+        const program_file_result result = run({"show", "case.dot", "--dots", c.dots});
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.out, c.view);
+    }
+}
+
+TEST_F(CommandLine, ConvertRoundTripsThroughEveryFormat) {
+    EXPECT_EQ(run({"convert", "six.dot", "six.tav", "--dots", "6x6"}).status, 0);
+    EXPECT_EQ(folder.read("six.tav"), six_by_six_tav);
+    EXPECT_EQ(run({"convert", "six.tav", "six.vbg"}).status, 0);
+    EXPECT_EQ(folder.read("six.vbg"), six_by_six_vbg);
+    EXPECT_EQ(run({"convert", "six.vbg", "back.dot", "--dots", "6x6"}).status, 0);
+    // Each row reaches as far as the picture's last raised column.
+    EXPECT_EQ(folder.read("back.dot"), ".. .  \r\n .    \r\n      \r\n  ....\r\n");
+    EXPECT_EQ(run({"convert", "back.dot", "back.TAV", "--dots", "6x6"}).status, 0);
+    EXPECT_EQ(folder.read("back.TAV"), six_by_six_tav);
+    EXPECT_EQ(run({"convert", "six.tav", "six.txt"}).status, 0);
+    EXPECT_EQ(folder.read("six.txt"), six_by_six_view);
+    // The kind comes from the content, whatever the name says.
+    folder.write("really_tav.dot", six_by_six_tav);
+    EXPECT_EQ(run({"show", "really_tav.dot"}).out, six_by_six_view);
+}
+
+TEST_F(CommandLine, SvgProofPlacesEveryRaisedDotAtBrailleSpacing) {
+    // Dot 1 of cell 1, line 1; dots 5 and 6 of cell 2, line 2.
+    folder.write("two.dot", ".\r\n\r\n\r\n\r\n   .\r\n   .\r\n");
+    ASSERT_EQ(run({"convert", "two.dot", "two.svg", "--dots", "4x6"}).status, 0);
+    EXPECT_EQ(folder.read("two.svg"),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"12.40mm\" height=\"20.32mm\" "
+              "viewBox=\"0 0 12.40 20.32\">\n"
+              "<rect width=\"12.40\" height=\"20.32\" fill=\"white\"/>\n"
+              "<circle cx=\"0.75\" cy=\"0.75\" r=\"0.75\"/>\n"
+              "<circle cx=\"9.29\" cy=\"13.25\" r=\"0.75\"/>\n"
+              "<circle cx=\"9.29\" cy=\"15.59\" r=\"0.75\"/>\n"
+              "</svg>\n");
+}
+
+TEST_F(CommandLine, OptionsApplyInTheirOwnOrder) {
+    // Threshold before negative: 1 2 4 -> 0 1 1 -> 1 0 0 (the other way round gives 1 1 0).
+    const std::string thresholded_negative = std::string("TAV\x0a\x03\x01\x01\x01\x00\x00\x01", 11);
+    for (const words& arguments :
+         {words{"convert", "gray.tav", "out.tav", "--threshold", "2", "--negate"},
+          words{"convert", "gray.tav", "out.tav", "--negate", "--threshold", "2"}}) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        EXPECT_EQ(run(arguments).status, 0);
+        EXPECT_EQ(folder.read("out.tav"), thresholded_negative);
+    }
+    // Turn before mirror: the top left dot turns to the bottom left, then comes back up.
+    folder.write("corner.dot", ".\r\n");
+    for (const words& arguments :
+         {words{"show", "corner.dot", "--dots", "2x2", "--rotate", "left", "--flip", "down"},
+          words{"show", "corner.dot", "--dots", "2x2", "--flip", "down", "--rotate", "left"}}) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        EXPECT_EQ(run(arguments).out, "\u2801\n");
+    }
+    EXPECT_EQ(run({"show", "corner.dot", "--dots", "2x2", "--flip", "across"}).out, "\u2808\n");
+    EXPECT_EQ(run({"show", "corner.dot", "--dots", "2x2", "--rotate", "right"}).out, "\u2808\n");
+    // The edge detector runs before the threshold, so its gray result is made black and white.
+    const program_file_result edges =
+        run({"convert", "six.dot", "edges.vbg", "--threshold", "1", "--edge", "quick"});
+    EXPECT_EQ(edges.status, 0);
+    EXPECT_EQ(edges.err, "");
+    EXPECT_TRUE(folder.has("edges.vbg"));
+    EXPECT_EQ(run({"convert", "six.dot", "smooth.dot", "--threshold", "1", "--smooth"}).status, 0);
+    // A black-and-white picture needs no threshold and keeps its dots.
+    EXPECT_EQ(run({"show", "six.dot", "--dots", "6x6", "--threshold", "200"}).out, six_by_six_view);
+}
+
+TEST_F(CommandLine, InfoWritesTheStatisticsReport) {
+    const program_file_result result = run({"info", "six.dot", "--dots", "6x6"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out,
+              "The display space is 6 dots wide by 6 dots high.\n"
+              "The image is in a region 6 dots wide by 4 dots high.\n"
+              "It extends from columns 1 to 6, and from rows 1 to 4.\n"
+              "Left margin 0, right margin 0, top margin 0, bottom margin 2.\n"
+              "The region is 66.7% of the display with density 33.3%.\n"
+              "This black and white image is printer ready.\n");
+    EXPECT_EQ(run({"info", "gray.tav"}).out,
+              "The display space is 3 dots wide by 1 dots high.\n"
+              "The image is in a region 3 dots wide by 1 dots high.\n"
+              "It extends from columns 1 to 3, and from rows 1 to 1.\n"
+              "Left margin 0, right margin 0, top margin 0, bottom margin 0.\n"
+              "The region is 100.0% of the display with density 100.0%.\n"
+              "This gray scale image has minimum data value 1, maximum 4.\n");
+}
+
+TEST_F(CommandLine, EmbossSendsThePrintedBytesToTheChosenPrinter) {
+    const std::string printed = "d@ \r\n cc\r\n\x0c";
+    const std::string printer = folder / "printer.out";
+    EXPECT_EQ(run({"emboss", "six.dot", "--dots", "6x6"}, {{"TAVREL_PRINTER", printer}}).status, 0);
+    EXPECT_EQ(folder.read("printer.out"), printed);
+    // --printer wins over the variable; a file printer is appended to.
+    const program_file_result second =
+        run({"emboss", "six.dot", "--dots", "6x6", "--printer", printer},
+            {{"TAVREL_PRINTER", folder / "other.out"}});
+    EXPECT_EQ(second.status, 0);
+    EXPECT_EQ(second.out, "");
+    EXPECT_EQ(second.err, "");
+    EXPECT_EQ(folder.read("printer.out"), printed + printed);
+    EXPECT_FALSE(folder.has("other.out"));
+    // A command receives the bytes on its standard input.
+    EXPECT_EQ(run({"emboss", "six.dot", "--dots", "6x6", "--printer", "|cat > piped.out"}).status,
+              0);
+    EXPECT_EQ(folder.read("piped.out"), printed);
+}
+
+TEST_F(CommandLine, EveryErrorIsOneLineAndStatus1) {
+    folder.write("notes.xyz", "hello");
+    folder.write("bad.tav", "TAX\x0a");
+    folder.write("bad.wpg", "hello");
+    folder.write("bad.tif", "hello, world");
+    std::filesystem::create_directory(folder.path() / "folder.dot");
+    struct error_case {
+        words arguments;
+        std::string line;
+        // A file that must not be there afterwards.
+        std::string not_made;
+    };
+    const std::vector<error_case> cases{
+        {{"show", "missing.tav"}, "tavrel: missing.tav: File not found.\n", ""},
+        {{"info", "folder.dot"}, "tavrel: folder.dot: File not found.\n", ""},
+        {{"convert", "notes.xyz", "out.tav"},
+         "tavrel: notes.xyz: This is not a kind of file that Tavrel Graphics reads.\n",
+         "out.tav"},
+        {{"convert", "bad.tav", "out.tav"},
+         "tavrel: bad.tav: Sorry, this file is not a Tavrel image file.\n",
+         "out.tav"},
+        {{"show", "bad.wpg"}, "tavrel: bad.wpg: File is not a WP file.\n", ""},
+        {{"show", "bad.tif"}, "tavrel: bad.tif: This file is not a standard TIFF file.\n", ""},
+        {{"convert", "six.dot", "six.png"},
+         "tavrel: six.png has no extension that names an output format: .tav, .vbg, .dot, .txt "
+         "or .svg.\n",
+         "six.png"},
+        {{"convert", "gray.tav", "gray.vbg"},
+         "tavrel: gray.vbg needs a black and white picture; add --threshold\n",
+         "gray.vbg"},
+        {{"convert", "gray.tav", "gray.svg"},
+         "tavrel: gray.svg needs a black and white picture; add --threshold\n",
+         "gray.svg"},
+        {{"show", "gray.tav"},
+         "tavrel: gray.tav needs a black and white picture; add --threshold\n",
+         ""},
+        {{"emboss", "gray.tav", "--printer", "p.out"},
+         "tavrel: gray.tav needs a black and white picture; add --threshold\n",
+         "p.out"},
+        {{"show", "gray.tav", "--threshold", "5"},
+         "tavrel: gray.tav: The threshold 5 lies above the largest dot value, 4.\n",
+         ""},
+        {{"convert", "six.dot", "no/such/folder.tav"},
+         "tavrel: Could not save the image in no/such/folder.tav: the folder does not exist.\n",
+         ""},
+        {{"emboss", "six.dot", "--printer", "no/such/printer"},
+         "tavrel: Cannot open the printer no/such/printer.\n",
+         ""},
+        {{"emboss", "six.dot", "--printer", "|exit 3"},
+         "tavrel: Cannot write to the printer |exit 3.\n",
+         ""},
+    };
+    for (const error_case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const program_file_result result = run(c.arguments);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, c.line);
+        if (!c.not_made.empty()) {
+            EXPECT_FALSE(folder.has(c.not_made));
+        }
+    }
+    // A failed convert leaves an old file as it was.
+    folder.write("kept.tav", "old");
+    EXPECT_EQ(run({"convert", "gray.tav", "kept.vbg"}).status, 1);
+    EXPECT_EQ(folder.read("kept.tav"), "old");
+}
+
+TEST_F(CommandLine, ReaderRemarksGoToTheStandardErrorAndTheCommandGoesOn) {
+    // Version 9 and one byte short of its block.
+    folder.write("old.tav", std::string("TAV\x09\x02\x01\x02\x01\x00\x00\x01", 11));
+    const program_file_result result = run({"show", "old.tav"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "\u2801\n");
+    EXPECT_EQ(result.err,
+              "tavrel: old.tav: Difference found in Tavrel version number.\n"
+              "tavrel: old.tav: Unexpected end of file.\n");
+}
+
+TEST_F(CommandLine, ClipArtAndScansAreDrawnWithTheWholePictureInView) {
+    // 4 x 6 drawing units on a 4 x 6 page: a line along the bottom, its far end left out.
+    folder.write("line.wpg",
+                 wpg_bytes(wpg_record(15, {0x0001, 4, 6}) + wpg_record(5, {0, 0, 3, 0})));
+    const program_file_result drawn = run({"show", "line.wpg", "--dots", "4x6"});
+    EXPECT_EQ(drawn.status, 0);
+    EXPECT_EQ(drawn.err, "");
+    EXPECT_EQ(drawn.out, "\n\u2824\u2804\n");
+
+    // An 8 x 8 scan on a 4 x 4 page, two pixels a dot: the top left 4 x 4 pixels are dark.
+    std::string pixels(64, '\0');
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) pixels[static_cast<std::size_t>(y * 8 + x)] = '\xc8';
+    }
+    folder.write("scan.tif", tiff_bytes(tiff_order::intel, plain_fields(8, 8, 8), pixels));
+    const program_file_result scanned = run({"show", "scan.tif", "--dots", "4x4"});
+    EXPECT_EQ(scanned.status, 0);
+    EXPECT_EQ(scanned.err, "");
+    EXPECT_EQ(scanned.out, "\u281b\n\n");
+}
+
+TEST_F(CommandLine, AFolderOfPicturesBecomesBrailleFilesInOneLoop) {
+    folder.write("a.dot", ".\r\n");
+    folder.write("b.dot", " .\r\n");
+    const std::string loop = std::string("for f in a b; do ") + TAVREL_PROGRAM +
+                             " convert $f.dot $f.vbg --dots 2x3 || exit 1; done";
+    program_file_run shell;
+    shell.program = "/bin/sh";
+    shell.arguments = {"-c", loop};
+    shell.folder = folder.path();
+    EXPECT_EQ(run_program_file(shell).status, 0);
+    EXPECT_EQ(folder.read("a.vbg"), "a\r\n");
+    EXPECT_EQ(folder.read("b.vbg"), "@\r\n");
+}
+
+TEST(Install, PutsTheProgramAndItsManualPageUnderThePrefix) {
+    const scratch_folder prefix;
+    const std::string build = std::filesystem::path(TAVREL_PROGRAM).parent_path().string();
+    program_file_run install;
+    install.program = "/bin/sh";
+    install.arguments = {"-c", "cmake --install '" + build + "' --prefix '" +
+                                   prefix.path().string() + "' >/dev/null"};
+    ASSERT_EQ(run_program_file(install).status, 0);
+    ASSERT_TRUE(prefix.has("share/man/man1/tavrel.1"));
+    program_file_run installed;
+    installed.program = prefix / "bin/tavrel";
+    installed.arguments = {"--version"};
+    EXPECT_EQ(run_program_file(installed).out, "Tavrel Graphics 1.0\n");
+    program_file_run manual;
+    manual.program = "/bin/sh";
+    manual.arguments = {"-c", "man -l '" + (prefix / "share/man/man1/tavrel.1") + "'"};
+    manual.environment = {{"MANWIDTH", "80"}};
+    const program_file_result page = run_program_file(manual);
+    EXPECT_EQ(page.status, 0);
+    EXPECT_EQ(page.err, "");
+    for (const char* part : {"NAME", "tavrel - make tactile pictures and emboss them as braille",
+                             "THE MENUS", "THE COMMAND LINE", "OPTIONS", "THE SETUP FILE",
+                             "THE PRINTER", "EXIT STATUS", "~/.config/tavrel/tavrel.cfg"}) {
+        EXPECT_NE(page.out.find(part), std::string::npos) << part;
+    }
+}
+
+}  // namespace
+}  // namespace tg
