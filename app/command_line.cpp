@@ -7,13 +7,13 @@
 #include <optional>
 #include <string_view>
 
+#include "app/braille_view_text.h"
 #include "app/command_line_arguments.h"
 #include "app/command_line_input.h"
 #include "app/program.h"
 #include "base/format_text.h"
 #include "draw/transforms.h"
 #include "embosser/print_image.h"
-#include "files/braille_view_text.h"
 #include "files/dot_file.h"
 #include "files/svg_proof.h"
 #include "files/tav_file.h"

@@ -32,6 +32,9 @@ public:
     int read_key() override;
     void line_written(const std::string& panel_title, const std::string& text) override;
     void bell() override {}
+    // No view is ever shown: nothing reaches a terminal.
+    void show_view(const full_screen&) override {}
+    void end_view() override {}
     file_system& files() override { return disk; }
     std::unique_ptr<output_file> open_printer() override;
     std::string printer_name() override;

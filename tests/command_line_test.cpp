@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "screen/braille_view.h"
 #include "tests/import_bytes.h"
 #include "tests/program_file.h"
 
@@ -131,6 +132,36 @@ TEST_F(CommandLine, ShowWritesTheCellsOfTheBrailleView) {
         EXPECT_EQ(result.err, "");
         EXPECT_EQ(result.out, c.view);
     }
+}
+
+TEST_F(CommandLine, ShowGivesTheBrailleViewsRowsWithoutTheirTrailingBlankCells) {
+    // A 51 x 30 picture with a scatter of dots, as a TAV file and as the view would show it.
+    tavrel image;
+    image.width = 51;
+    image.height = 30;
+    std::string tav = std::string("TAV\x0a\x33\x1e\x33\x1e\x00\x00", 10);
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 51; ++x) {
+            const bool raised = (x * 7 + y * 3) % 5 == 0 && x < 40;
+            tav.push_back(raised ? '\x01' : '\x00');
+            if (raised) set_dot(image, static_cast<int16_t>(x), static_cast<int16_t>(y), 1);
+        }
+    }
+    folder.write("scatter.tav", tav);
+    const program_file_result result = run({"show", "scatter.tav"});
+    ASSERT_EQ(result.status, 0);
+    const full_screen view = braille_view_screen(image, braille_place{});
+    std::string expected;
+    const std::string blank_cell = "\u2800";
+    for (int line = 0; line < 10; ++line) {
+        std::string row = view.rows[static_cast<std::size_t>(line)];
+        while (row.size() >= blank_cell.size() &&
+               row.compare(row.size() - blank_cell.size(), blank_cell.size(), blank_cell) == 0) {
+            row.resize(row.size() - blank_cell.size());
+        }
+        expected += row + "\n";
+    }
+    EXPECT_EQ(result.out, expected);
 }
 
 TEST_F(CommandLine, ConvertRoundTripsThroughEveryFormat) {

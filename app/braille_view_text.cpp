@@ -1,0 +1,33 @@
+// The braille view's cells as UTF-8 text.
+#include "app/braille_view_text.h"
+
+#include "files/braille_cell.h"
+#include "screen/braille_view.h"
+
+namespace tg {
+
+std::string braille_view_text(const tavrel& image) {
+    std::string text;
+    const int cells = braille_cells_across(image);
+    for (int line = 0; line < braille_cell_lines(image); ++line) {
+        std::string row;
+        // Blank cells are held back until a raised one follows them.
+        std::string blanks;
+        for (int cell = 0; cell < cells; ++cell) {
+            const uint8_t bits = braille_cell_bits(image, static_cast<int16_t>(2 * cell),
+                                                   static_cast<int16_t>(3 * line));
+            if (bits == 0) {
+                blanks += braille_cell_unicode(0);
+                continue;
+            }
+            row += blanks;
+            blanks.clear();
+            row += braille_cell_unicode(bits);
+        }
+        text += row;
+        text += '\n';
+    }
+    return text;
+}
+
+}  // namespace tg
