@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
 #include "tests/dot_pictures.h"
 
 namespace tg {
@@ -185,7 +186,7 @@ TEST(Shift, ToAnEdgeOrTheCentre) {
          {"............", "......1....1", "............", "............"}},
         {"centre from margins 3 and 8", true, 'c', {"...1........"}, {".....1......"}},
         {"centre from margins 8 and 3", true, 'c', {"........1..."}, {"......1....."}},
-        {"another key", true, 27, start, start},
+        {"another key", true, key_escape, start, start},
         {"top edge",
          false,
          't',

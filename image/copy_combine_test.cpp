@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
 #include "tests/dot_pictures.h"
 
 namespace tg {
@@ -61,7 +62,7 @@ TEST(ExchangeImages, SwapsSlotEntriesNeverRecords) {
     EXPECT_EQ(value_rows(*slots[slot_a]), (rows{".1", ".."}));
 
     for (const auto& [p, q] : std::vector<std::pair<uint8_t, uint8_t>>{
-             {'a', 'a'}, {'c', 'C'}, {'a', 'd'}, {'d', 'a'}, {27, 27}}) {
+             {'a', 'a'}, {'c', 'C'}, {'a', 'd'}, {'d', 'a'}, {key_escape, key_escape}}) {
         SCOPED_TRACE((std::string{static_cast<char>(p), static_cast<char>(q)}));
         EXPECT_FALSE(exchange_images(slots, p, q));
         EXPECT_EQ(slots, (slot_table{&records[1], &records[0], &records[2], &records[3]}));
