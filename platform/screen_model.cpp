@@ -30,6 +30,8 @@ void screen_model::go_to(int x, int y) {
 }
 
 void screen_model::scroll_up() {
+    if (scroll_count < scrolls.size()) scrolls[scroll_count] = {window_top, window_bottom};
+    if (scroll_count <= scrolls.size()) ++scroll_count;
     for (int row = window_top; row < window_bottom; ++row) {
         for (int column = window_left; column <= window_right; ++column) {
             cells[(row - 1) * screen_columns + column - 1] =

@@ -26,6 +26,15 @@ struct screen_model {
     // Rows that the terminal sends at its next showing even when they look as before: a panel
     // line written again where the same text stood is heard again. Row r is entry r - 1.
     std::array<bool, screen_rows> rows_to_send{};
+    // Windows scrolled up by one row since the terminal last showed the model, oldest first, so
+    // that it can scroll its rows too instead of sending each again. A scroll_count above the
+    // array's size means more than the terminal follows.
+    struct scrolled_rows {
+        int top;
+        int bottom;
+    };
+    std::array<scrolled_rows, 8> scrolls{};
+    std::size_t scroll_count = 0;
 
     screen_model() { cells.fill(' '); }
 

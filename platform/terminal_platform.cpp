@@ -24,6 +24,10 @@
 namespace tg {
 namespace {
 
+// Bytes a key may send before its further panel lines wait for the next key's showing: the
+// showing after it sends at most the changed rows of the two panels and the prompt line.
+constexpr std::size_t line_show_limit = 700;
+
 // A lone Escape must answer at once; sequences from the terminal arrive faster than this.
 constexpr int escape_delay_ms = 25;
 
@@ -78,10 +82,15 @@ std::string terminal_code(const char* name) {
     return text;
 }
 
+// A terminal code with its two numbers filled in.
+std::string with_numbers(const std::string& code, int first, int second) {
+    const char* filled = tiparm(code.c_str(), first, second);
+    return filled == nullptr ? std::string() : std::string(filled);
+}
+
 // The cursor-address code for a 1-based row and column.
 std::string cursor_to(const std::string& address, int row, int column) {
-    const char* code = tiparm(address.c_str(), row - 1, column - 1);
-    return code == nullptr ? std::string() : std::string(code);
+    return with_numbers(address, row - 1, column - 1);
 }
 
 // Columns a UTF-8 text takes: one for every character.
@@ -141,6 +150,9 @@ bool terminal_platform::start() {
     clear_to_end = terminal_code("el");
     if (cursor_address.empty()) cursor_address = "\x1b[%i%p1%d;%p2%dH";
     if (clear_to_end.empty()) clear_to_end = "\x1b[K";
+    scroll_region = terminal_code("csr");
+    scroll_forward = terminal_code("ind");
+    if (scroll_forward.empty()) scroll_region.clear();
     return true;
 }
 
@@ -152,8 +164,33 @@ void terminal_platform::show() {
     send_rows();
 }
 
+void terminal_platform::scroll_sent_rows(std::string& out) {
+    const std::size_t count = model.scroll_count;
+    model.scroll_count = 0;
+    // Past a few scrolls, sending the rows that differ is as short.
+    if (count > model.scrolls.size() || in_view || scroll_region.empty()) return;
+    for (std::size_t i = 0; i < count; ++i) {
+        const int top = model.scrolls[i].top;
+        const int bottom = model.scrolls[i].bottom;
+        if (top >= bottom) continue;
+        bool known = true;
+        for (int row = top; row <= bottom; ++row) known = known && sent_known[row - 1];
+        if (!known) continue;
+        // The terminal scrolls whole rows; whatever differs beside the model's window after it
+        // is sent as a changed row.
+        out += with_numbers(scroll_region, top - 1, bottom - 1);
+        out += cursor_to(cursor_address, bottom, 1);
+        out += scroll_forward;
+        out += with_numbers(scroll_region, 0, screen_rows - 1);
+        for (int row = top; row < bottom; ++row) sent[row - 1] = sent[row];
+        sent[bottom - 1].clear();
+        sent_cursor_row = 0;
+    }
+}
+
 void terminal_platform::send_rows() {
     std::string out;
+    scroll_sent_rows(out);
     for (int row = 1; row <= screen_rows; ++row) {
         std::string text;
         int columns_used = 0;
@@ -188,12 +225,14 @@ void terminal_platform::send_rows() {
         sent_cursor_column = cursor_column;
     }
     if (out.empty()) return;
+    sent_since_key += out.size();
     std::fwrite(out.data(), 1, out.size(), stdout);
     std::fflush(stdout);
 }
 
 void terminal_platform::forget_sent_rows() {
     sent_known.fill(false);
+    model.scroll_count = 0;
     sent_cursor_row = 0;
 }
 
@@ -213,6 +252,7 @@ int terminal_platform::read_key() {
     if (!typed_ahead.empty()) {
         const int key = typed_ahead.front();
         typed_ahead.pop_front();
+        sent_since_key = 0;
         return key;
     }
     for (;;) {
@@ -231,7 +271,10 @@ int terminal_platform::read_key() {
             continue;
         }
         const int key = key_for(kind, character);
-        if (key >= 0) return key;
+        if (key >= 0) {
+            sent_since_key = 0;
+            return key;
+        }
     }
 }
 
@@ -293,7 +336,10 @@ int key_for(int kind, wint_t character) {
 }  // namespace
 
 void terminal_platform::line_written(const std::string&, const std::string&) {
-    show();
+    // A line is shown at once, unless this key has sent much already (a command that writes
+    // many lines): the rest then goes out with the next key's showing, as the rows that
+    // changed, so no key sends more than a few kilobytes.
+    if (sent_since_key < line_show_limit) show();
 }
 
 void terminal_platform::bell() {

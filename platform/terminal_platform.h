@@ -48,6 +48,8 @@ private:
     void send_rows();
     // The screen must be sent whole at the next showing.
     void forget_sent_rows();
+    // Scrolls the terminal's rows as the model's windows scrolled since the last showing.
+    void scroll_sent_rows(std::string& out);
 
     screen_model model;
     // The view shown instead of the model while in_view.
@@ -62,6 +64,12 @@ private:
     // The terminal's own codes to move the cursor and to clear to the end of the row.
     std::string cursor_address;
     std::string clear_to_end;
+    // The codes to set the rows that scroll and to scroll them up by one; empty when the
+    // terminal has none.
+    std::string scroll_region;
+    std::string scroll_forward;
+    // Bytes sent since the last key was read: past a limit, panel lines wait for the next key.
+    std::size_t sent_since_key = 0;
     // Keys typed while a print job waited, given before the keyboard is read again.
     std::deque<int> typed_ahead;
     host_file_system disk;

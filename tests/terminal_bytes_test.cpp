@@ -183,5 +183,75 @@ TEST(TerminalBytes, TheBrailleViewIsSentWholeAndTheScreenAfterIt) {
     EXPECT_EQ(session.exit_status(), 0);
 }
 
+TEST(TerminalBytes, AFullReportPanelScrollsOnTheTerminalAndSendsOnlyTheNewLines) {
+    pty_session session;
+    ASSERT_TRUE(session.running());
+    session.bytes_after("", "Enter your selection:");
+    session.bytes_after("21a", "Flip on which axis? (X/Y/P/N):");
+    // Two wrong answers: 8 help lines on rows 15 to 22.
+    session.bytes_after("?", "negative sloping diagonal.");
+    session.bytes_after("?", "negative sloping diagonal.");
+    // The third: the 9th line on row 23, then three scrolls of the panel's rows, each followed
+    // by its new line on row 23.
+    const std::string scrolled = session.bytes_after("?", "negative sloping diagonal.");
+    EXPECT_NE(scrolled.find("\x1b[23;1H" + side + "Press X for the horizontal X axis."),
+              std::string::npos)
+        << scrolled;
+    const std::string scroll = "\x1b[15;23r\x1b[23;1H\n\x1b[1;25r";
+    std::size_t scrolls = 0;
+    for (std::size_t at = scrolled.find(scroll); at != std::string::npos;
+         at = scrolled.find(scroll, at + 1)) {
+        ++scrolls;
+    }
+    EXPECT_EQ(scrolls, 3u) << scrolled;
+    EXPECT_NE(
+        scrolled.find(scroll + "\x1b[23;1H" + side + "Press N for the negative sloping diagonal."),
+        std::string::npos)
+        << scrolled;
+    // No row but the new ones: each help line goes out once, the rows above are not sent again.
+    for (const char* line :
+         {"Press X for the horizontal X axis.", "Press Y for the vertical Y axis.",
+          "Press P for the positive sloping diagonal.",
+          "Press N for the negative sloping diagonal."}) {
+        const std::size_t first = scrolled.find(line);
+        EXPECT_NE(first, std::string::npos) << line;
+        EXPECT_EQ(scrolled.find(line, first + 1), std::string::npos) << line;
+    }
+    EXPECT_LE(scrolled.size(), 800u);
+    session.bytes_after("\x1b", "Enter your selection:");
+    session.bytes_after("\x1b", "(Y/N):");
+    session.bytes_after("y", "\x1b[2J");
+    EXPECT_EQ(session.exit_status(), 0);
+}
+
+TEST(TerminalBytes, NoKeySendsMoreThan2500Bytes) {
+    pty_session session;
+    ASSERT_TRUE(session.running());
+    session.bytes_after("", "Enter your selection:");
+    // Menus in and out, a fill, the statistics of the filled image and of the setup, help
+    // lines that scroll the panel, and the exit question: one key at a time.
+    const std::string keys =
+        "1\x1b"
+        "117a1\r10\r1\r10\r"
+        "5a"
+        "56"
+        "21a?????\x1b"
+        "3\x1b"
+        "\x1b";
+    std::size_t largest = 0;
+    std::string largest_key;
+    for (char key : keys) {
+        const std::string bytes = session.bytes_after(std::string(1, key), "");
+        if (bytes.size() > largest) {
+            largest = bytes.size();
+            largest_key = std::string(1, key);
+        }
+    }
+    EXPECT_LE(largest, 2500u) << "key " << largest_key;
+    EXPECT_GT(largest, 1000u);
+    session.bytes_after("y", "\x1b[2J");
+    EXPECT_EQ(session.exit_status(), 0);
+}
+
 }  // namespace
 }  // namespace tg

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace tg {
 namespace {
@@ -338,6 +339,37 @@ TEST(Terminal, TheBrailleViewShowsTheCellsWithTheCursorOnTheCurrentOne) {
     EXPECT_NE(after.find("* Menu Level 1. Select from the following:"), std::string::npos);
     EXPECT_EQ(after.find("⠀"), std::string::npos);
     session.keys("Escape y");
+    EXPECT_EQ(session.exit_status(), "0");
+}
+
+TEST(Terminal, AScrolledReportPanelShowsItsLastLinesInTheFrame) {
+    if (!terminal_session::available()) GTEST_SKIP() << "tmux is not installed; skipped";
+    terminal_session session;
+    session.start(80, 25);
+    ASSERT_TRUE(session.shows("Enter your selection:"));
+    // Three wrong answers to the flip's question: 12 help lines in a panel of 9 rows.
+    session.keys("2 1 a ? ? ?");
+    // The 12th line on the panel's last row, just above the frame's bottom.
+    ASSERT_TRUE(session.shows("Press N for the negative sloping diagonal." + std::string(36, ' ') +
+                              "\u2502\n\u2558"));
+    const std::string pane = session.pane();
+    const std::string panel_start = "Report Panel";
+    const std::size_t title = pane.find(panel_start);
+    ASSERT_NE(title, std::string::npos);
+    // The 9 rows after the title bar: lines 4 to 12 of the help, inside the frame's sides.
+    std::size_t at = pane.find('\n', title) + 1;
+    const std::vector<std::string> help{
+        "Press X for the horizontal X axis.", "Press Y for the vertical Y axis.",
+        "Press P for the positive sloping diagonal.", "Press N for the negative sloping diagonal."};
+    for (int line = 4; line <= 12; ++line) {
+        const std::size_t end = pane.find('\n', at);
+        std::string row = pane.substr(at, end - at);
+        std::string expected = "\u2502" + help[(line - 1) % 4];
+        expected.resize(expected.size() + 78 - help[(line - 1) % 4].size(), ' ');
+        EXPECT_EQ(row, expected + "\u2502") << line;
+        at = end + 1;
+    }
+    session.keys("Escape Escape Escape y");
     EXPECT_EQ(session.exit_status(), "0");
 }
 
