@@ -12,14 +12,20 @@
 #include "app/command_line_input.h"
 #include "app/program.h"
 #include "base/format_text.h"
+#include "base/utf8.h"
+#include "draw/braille_label_command.h"
+#include "draw/braille_label_text.h"
 #include "draw/transforms.h"
 #include "embosser/print_image.h"
+#include "files/brf_file.h"
 #include "files/dot_file.h"
+#include "files/pef_file.h"
 #include "files/svg_proof.h"
 #include "files/tav_file.h"
 #include "files/vbg_file.h"
 #include "gray/equalize_command.h"
 #include "gray/filters.h"
+#include "gray/otsu_threshold.h"
 #include "gray/threshold.h"
 #include "image/statistics.h"
 
@@ -40,17 +46,19 @@ constexpr std::array<std::string_view, 6> quiet_lines{
     "Printer output is complete.",
 };
 
-enum class output_kind { tav, vbg, dot, txt, svg };
+enum class output_kind { tav, vbg, dot, brf, pef, txt, svg };
 
 struct output_extension {
     std::string_view name;
     output_kind kind;
 };
 
-constexpr std::array<output_extension, 5> output_extensions{{
+constexpr std::array<output_extension, 7> output_extensions{{
     {"tav", output_kind::tav},
     {"vbg", output_kind::vbg},
     {"dot", output_kind::dot},
+    {"brf", output_kind::brf},
+    {"pef", output_kind::pef},
     {"txt", output_kind::txt},
     {"svg", output_kind::svg},
 }};
@@ -72,6 +80,10 @@ save_result write_output(file_system& files, tavrel& image, output_kind kind,
             return write_vbg(files, image, name);
         case output_kind::dot:
             return write_dot(files, image, name);
+        case output_kind::brf:
+            return write_brf(files, image, name);
+        case output_kind::pef:
+            return write_pef(files, image, name);
         case output_kind::txt:
             return save_whole_file(files, name, file_mode::raw, braille_view_text(image));
         case output_kind::svg:
@@ -100,16 +112,14 @@ public:
             if (!output) {
                 return fail(request.output +
                             " has no extension that names an output format: .tav, .vbg, .dot, "
-                            ".txt or .svg.");
+                            ".brf, .pef, .txt or .svg.");
             }
         }
         dialogue ui = state->ui();
         tavrel& image = *state->image_slots[0];
-        if (const auto problem =
-                read_picture(ui, io.report_lines, image, request.input, *state->setup)) {
-            // The unreadable-file line names the file itself.
-            if (problem->starts_with(request.input + " ")) return fail(*problem);
-            return fail(request.input + ": " + *problem);
+        if (const auto problem = read_picture(ui, io.report_lines, image, request.input,
+                                              request.options.page.value_or(1), *state->setup)) {
+            return fail(*problem);
         }
         if (const auto problem = apply_options(ui, image)) {
             return fail(request.input + ": " + *problem);
@@ -164,11 +174,40 @@ private:
             }
             threshold_image(image, *options.threshold);
         }
+        if (options.threshold_auto && !is_black_and_white(image)) threshold_by_otsu(image);
         if (options.negate) make_negative(image);
         if (options.rotate == rotation::left) turn_left(image);
         if (options.rotate == rotation::right) turn_right(image);
         if (options.flip == flip_direction::across) flip_vertical_axis(image);
         if (options.flip == flip_direction::down) flip_horizontal_axis(image);
+        const std::string& table = options.table ? *options.table : state->setup->braille_table;
+        for (const label_option& label : options.labels) {
+            if (const auto problem = place_label(ui, image, table, label)) return problem;
+        }
+        return std::nullopt;
+    }
+
+    // One label, as the label item places it at a typed cell line and cell.
+    static std::optional<std::string> place_label(dialogue& ui, tavrel& image,
+                                                  const std::string& table,
+                                                  const label_option& label) {
+        std::u32string text;
+        for (std::size_t at = 0; at < label.text.size();) {
+            const int32_t character = next_utf8(label.text, at);
+            if (character == not_utf8) return "The label text is not UTF-8.";
+            text.push_back(static_cast<char32_t>(character));
+        }
+        const label_result placed = place_label_text(image, table, text, label.line, label.cell);
+        if (placed.outcome == label_outcome::no_text) {
+            return format_text("The label \"%s\" gives no raised dot.", label.text.c_str());
+        }
+        const std::vector<std::string> lines = label_result_lines(placed, table);
+        if (placed.outcome != label_outcome::placed) {
+            return format_text("The label \"%s\" at cell line %d, cell %d: %s", label.text.c_str(),
+                               label.line, label.cell, lines.back().c_str());
+        }
+        // The placing line itself only says that all went well.
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) ui.say(lines[i]);
         return std::nullopt;
     }
 

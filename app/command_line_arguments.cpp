@@ -13,7 +13,7 @@ namespace tg {
 namespace {
 
 // In the order --help lists them.
-constexpr std::array<std::string_view, 19> usage_lines{
+constexpr std::array<std::string_view, 22> usage_lines{
     "Usage: tavrel                   runs the menus",
     "       tavrel COMMAND FILE... [options]",
     "Commands:",
@@ -23,15 +23,18 @@ constexpr std::array<std::string_view, 19> usage_lines{
     "  info FILE            writes the picture's statistics",
     "  --help               prints this usage",
     "  --version            prints the program's name and version",
-    "Formats of OUT: .tav .vbg .dot .txt (as show writes) .svg (a proof of the page)",
+    "Formats of OUT: .tav .vbg .dot .brf .pef .txt (as show) .svg (a page proof)",
     "Options, applied in this order:",
     "  --dots WxH           the page in dots, 1 to 180 each (default: the setup's)",
+    "  --page N             the page of a picture of several (default 1)",
     "  --smooth             the low-pass filter",
     "  --edge quick|kirsch|prewitt|sobel   an edge detector",
-    "  --threshold N        dots of N (1 to 65535) or more are raised, the others not",
+    "  --threshold N|auto   dots of N or more are raised; auto: N by Otsu's method",
     "  --negate             the negative",
     "  --rotate left|right  a quarter turn, counter clockwise or clockwise",
     "  --flip across|down   a mirror, left to right or upside down",
+    "  --label TEXT@LINE,CELL   a braille label from that cell line and cell (again)",
+    "  --table NAME         the braille table of the labels (default: the setup's)",
     "  --printer TARGET     emboss: a file, device or |COMMAND (else TAVREL_PRINTER)",
 };
 
@@ -61,36 +64,58 @@ std::optional<unsigned> whole_number(std::string_view text, unsigned most) {
     return value;
 }
 
-std::optional<page_dots> dots_from(const std::string& text) {
+std::optional<dots_option> dots_from(const std::string& text) {
     const std::size_t x = text.find_first_of("xX");
     if (x == std::string::npos) return std::nullopt;
     const auto width = whole_number(std::string_view(text).substr(0, x), 180);
     const auto height = whole_number(std::string_view(text).substr(x + 1), 180);
     if (!width || !height) return std::nullopt;
-    return page_dots{static_cast<uint8_t>(*width), static_cast<uint8_t>(*height)};
+    return dots_option{static_cast<uint8_t>(*width), static_cast<uint8_t>(*height)};
+}
+
+// TEXT@LINE,CELL: the text is everything before the last "@", so it may hold "@" itself.
+std::optional<label_option> label_from(const std::string& typed) {
+    const std::size_t at = typed.find_last_of('@');
+    if (at == std::string::npos || at == 0) return std::nullopt;
+    const std::string_view place = std::string_view(typed).substr(at + 1);
+    const std::size_t comma = place.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    const auto line = whole_number(place.substr(0, comma), 65535);
+    const auto cell = whole_number(place.substr(comma + 1), 65535);
+    if (!line || !cell) return std::nullopt;
+    return label_option{typed.substr(0, at), static_cast<int>(*line), static_cast<int>(*cell)};
 }
 
 // The options as typed, before they are checked.
 struct typed_options {
     std::string dots;
+    std::string page;
     bool smooth = false;
     std::string edge;
     std::string threshold;
     bool negate = false;
     std::string rotate;
     std::string flip;
+    std::vector<std::string> labels;
+    std::string table;
     std::string printer;
     bool help = false;
 };
 
 void add_picture_options(CLI::App& command, typed_options& typed) {
     command.add_option("--dots", typed.dots);
+    command.add_option("--page", typed.page);
     command.add_flag("--smooth", typed.smooth);
     command.add_option("--edge", typed.edge)->check(CLI::IsMember(edge_names));
     command.add_option("--threshold", typed.threshold);
     command.add_flag("--negate", typed.negate);
     command.add_option("--rotate", typed.rotate)->check(CLI::IsMember(rotation_names));
     command.add_option("--flip", typed.flip)->check(CLI::IsMember(flip_names));
+    // Each --label takes one argument and may be given again.
+    command.add_option("--label", typed.labels)
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    command.add_option("--table", typed.table);
     command.add_flag("--help", typed.help);
 }
 
@@ -166,16 +191,32 @@ command_request read_command_line(const std::vector<std::string>& arguments) {
             return usage_error("--dots takes a width and a height from 1 to 180, as in 126x126.");
         }
     }
+    if (!typed.page.empty()) {
+        options.page = whole_number(typed.page, 65535);
+        if (!options.page) return usage_error("--page takes a page number from 1 to 65535.");
+    }
     options.smooth = typed.smooth;
     if (!typed.edge.empty()) options.edge = edge_names.at(typed.edge);
-    if (!typed.threshold.empty()) {
+    if (typed.threshold == "auto") {
+        options.threshold_auto = true;
+    } else if (!typed.threshold.empty()) {
         const auto threshold = whole_number(typed.threshold, 65535);
-        if (!threshold) return usage_error("--threshold takes a number from 1 to 65535.");
+        if (!threshold) {
+            return usage_error("--threshold takes a number from 1 to 65535, or auto.");
+        }
         options.threshold = static_cast<uint16_t>(*threshold);
     }
     options.negate = typed.negate;
     if (!typed.rotate.empty()) options.rotate = rotation_names.at(typed.rotate);
     if (!typed.flip.empty()) options.flip = flip_names.at(typed.flip);
+    for (const std::string& typed_label : typed.labels) {
+        const std::optional<label_option> label = label_from(typed_label);
+        if (!label) {
+            return usage_error("--label takes TEXT@LINE,CELL, the cell line and the cell from 1.");
+        }
+        options.labels.push_back(*label);
+    }
+    if (!typed.table.empty()) options.table = typed.table;
     return request;
 }
 

@@ -16,22 +16,37 @@ enum class rotation { left, right };
 // Across mirrors the picture left to right; down turns it upside down.
 enum class flip_direction { across, down };
 
-struct page_dots {
+struct dots_option {
     uint8_t width = 0;
     uint8_t height = 0;
+};
+
+// A braille label: the text, and its first cell's line and cell, 1-based.
+struct label_option {
+    std::string text;
+    int line = 0;
+    int cell = 0;
 };
 
 // The changes, applied in the order of the fields whatever the order of the arguments.
 struct picture_options {
     // None: the setup's page size.
-    std::optional<page_dots> dots;
+    std::optional<dots_option> dots;
+    // The page of a picture of several, 1-based; none for the first.
+    std::optional<int> page;
     bool smooth = false;
     std::optional<edge_detector> edge;
     // A fixed threshold from 1 to 65535.
     std::optional<uint16_t> threshold;
+    // The threshold found by Otsu's method.
+    bool threshold_auto = false;
     bool negate = false;
     std::optional<rotation> rotate;
     std::optional<flip_direction> flip;
+    // In the order given.
+    std::vector<label_option> labels;
+    // None: the setup's braille table.
+    std::optional<std::string> table;
 };
 
 struct command_request {

@@ -7,22 +7,31 @@
 #include <memory>
 
 #include "base/file_messages.h"
+#include "base/format_text.h"
+#include "files/braille_file.h"
 #include "files/dot_file.h"
 #include "files/tav_file.h"
 #include "files/vbg_file.h"
 #include "import/clipart.h"
 #include "import/draw_clipart.h"
 #include "import/draw_scanner.h"
+#include "import/picture_dots.h"
+#include "import/picture_formats.h"
 #include "import/scanner.h"
+#include "screen/report_lines.h"
 
 namespace tg {
 namespace {
+
+// Enough of the start for every signature, an SVG's first element among them.
+constexpr std::size_t sniffed_bytes = 4096;
 
 struct signature {
     std::string_view bytes;
     picture_kind kind;
 };
 
+// Looked for first: the program's own formats, and the TIFF that the scanner item reads.
 constexpr std::array<signature, 4> signatures{{
     {"TAV", picture_kind::tav},
     {"\xff"
@@ -37,13 +46,24 @@ struct extension {
     picture_kind kind;
 };
 
-constexpr std::array<extension, 6> extensions{{
+// For content without a signature, so that a damaged file gets its own reader's refusal.
+constexpr std::array<extension, 16> extensions{{
     {"tav", picture_kind::tav},
     {"vbg", picture_kind::vbg},
     {"dot", picture_kind::dot},
+    {"brf", picture_kind::brf},
+    {"pef", picture_kind::pef},
     {"wpg", picture_kind::wpg},
     {"tif", picture_kind::tiff},
     {"tiff", picture_kind::tiff},
+    {"png", picture_kind::picture},
+    {"jpg", picture_kind::picture},
+    {"jpeg", picture_kind::picture},
+    {"gif", picture_kind::picture},
+    {"webp", picture_kind::picture},
+    {"pdf", picture_kind::picture},
+    {"svg", picture_kind::picture},
+    {"svgz", picture_kind::picture},
 }};
 
 std::string ended(std::string line) {
@@ -51,17 +71,52 @@ std::string ended(std::string line) {
     return line;
 }
 
-// The reader's last line, which says why it gave up.
-std::string last_line(std::vector<std::string>& said, std::size_t before,
-                      const std::string& otherwise) {
+// The reader's last line, which says why it gave up, as a remark on the file.
+std::string reader_refusal(std::vector<std::string>& said, std::size_t before,
+                           const std::string& name, const std::string& otherwise) {
     // A description that read well but holds nothing usable ends on its success line.
     if (said.size() <= before || said.back().starts_with("Found the description")) {
-        return otherwise;
+        return name + ": " + otherwise;
     }
     // The line becomes the error itself, so it is not passed on a second time.
     std::string line = ended(said.back());
     said.pop_back();
-    return line;
+    return name + ": " + line;
+}
+
+// The picture item's refusal in one line: "Cannot read the picture in NAME: the reason."
+std::string picture_refusal(const std::string& name, std::string reason) {
+    if (reason.empty()) reason = "The picture is damaged.";
+    // "It is not ..." reads on after the colon; a reason that starts with a name keeps it.
+    if (reason.size() > 1 && std::islower(static_cast<unsigned char>(reason[1]))) {
+        reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+    }
+    return format_text("Cannot read the picture in %s: %s", name.c_str(), ended(reason).c_str());
+}
+
+std::string no_such_page(const std::string& name, int pages, int page) {
+    return format_text("%s holds %d page%s: there is no page %d.", name.c_str(), pages,
+                       pages == 1 ? "" : "s", page);
+}
+
+// A picture of the picture item, its page onto the image as the whole picture.
+std::optional<std::string> read_any_picture(dialogue& ui, tavrel& image, const std::string& name,
+                                            int page, const printer& setup) {
+    std::string failure;
+    const page_dots dots{setup.page_width, setup.page_height};
+    std::unique_ptr<picture_decoder> decoder = open_picture(ui.io, name, dots, failure);
+    if (!decoder) return picture_refusal(name, failure);
+    if (page > decoder->page_count()) return no_such_page(name, decoder->page_count(), page);
+    if (!decoder->open_page(page - 1)) return picture_refusal(name, decoder->failure);
+    const picture_size size = decoder->size();
+    if (!picture_size_allowed(size)) return picture_refusal(name, picture_size_refusal(size));
+    const whole_picture_result result = import_whole_picture(*decoder, setup, image);
+    if (!result.read) return picture_refusal(name, decoder->failure);
+    if (result.enlarge > 1) {
+        ui.say(format_text("The picture is enlarged %d times to fill the image.", result.enlarge));
+    }
+    if (result.levels == equalize_result::blank) ui.say(image_is_blank);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -78,12 +133,15 @@ std::string lower_extension(const std::string& name) {
 }
 
 picture_kind picture_kind_of(input_file& in, const std::string& name) {
-    std::array<uint8_t, 4> start{};
-    const std::size_t got = in.read(start.data(), start.size());
-    const std::string_view head(reinterpret_cast<const char*>(start.data()), got);
+    std::string start(sniffed_bytes, '\0');
+    start.resize(in.read(reinterpret_cast<uint8_t*>(start.data()), start.size()));
+    in.seek(0);
     for (const signature& known : signatures) {
-        if (head.substr(0, known.bytes.size()) == known.bytes) return known.kind;
+        if (start.starts_with(known.bytes)) return known.kind;
     }
+    // Before PEF: an SVG drawing may open with "<?xml" too.
+    if (format_of(start) != picture_format::unknown) return picture_kind::picture;
+    if (braille_kind_of(in) == braille_file_kind::pef) return picture_kind::pef;
     const std::string found = lower_extension(name);
     for (const extension& known : extensions) {
         if (found == known.name) return known.kind;
@@ -92,59 +150,77 @@ picture_kind picture_kind_of(input_file& in, const std::string& name) {
 }
 
 std::optional<std::string> read_picture(dialogue& ui, std::vector<std::string>& said, tavrel& image,
-                                        const std::string& name, const printer& setup) {
-    std::unique_ptr<input_file> in = ui.io.files().open_read(name, file_mode::raw);
+                                        const std::string& name, int page, const printer& setup) {
+    file_system& files = ui.io.files();
+    std::unique_ptr<input_file> in = files.open_read(name, file_mode::raw);
+    const std::size_t before = said.size();
     if (!in) {
         // A file that is there but cannot be read says why; the rest are not found.
-        const std::size_t before = said.size();
-        say_if_unreadable(ui.io.files(), name, ui.sink());
-        return last_line(said, before, "File not found.");
+        say_if_unreadable(files, name, ui.sink());
+        if (said.size() > before) {
+            std::string line = said.back();
+            said.pop_back();
+            return line;
+        }
+        return name + ": File not found.";
     }
-    const picture_kind kind = picture_kind_of(*in, name);
-    in.reset();
+    picture_kind kind = picture_kind_of(*in, name);
+    // Only the picture item reads the later pages of a TIFF.
+    if (kind == picture_kind::tiff && page > 1) kind = picture_kind::picture;
+    if (kind != picture_kind::picture && page > 1) return no_such_page(name, 1, page);
     // Every picture starts as a fresh image does: the page size, no dots.
     size_to_page(image, setup);
     clear_dots(image);
-    const std::size_t before = said.size();
     switch (kind) {
-        case picture_kind::tav: {
+        case picture_kind::tav:
             // A refused file leaves the image as it was: 0 wide marks the refusal.
             image.width = 0;
-            in = ui.io.files().open_read(name, file_mode::raw);
-            if (!in) return "File not found.";
-            read_tav(image, *in, [&ui](const std::string& line) { ui.say(line); });
-            if (image.width == 0)
-                return last_line(said, before, "This is not a Tavrel image file.");
+            read_tav(image, *in, ui.sink());
+            if (image.width == 0) {
+                return reader_refusal(said, before, name, "This is not a Tavrel image file.");
+            }
             return std::nullopt;
-        }
         case picture_kind::vbg:
         case picture_kind::dot:
             // Braille text files are DOS text.
-            in = ui.io.files().open_read(name, file_mode::text);
-            if (!in) return "File not found.";
+            in = files.open_read(name, file_mode::text);
+            if (!in) return name + ": File not found.";
             if (kind == picture_kind::vbg) {
                 read_vbg(image, *in, setup);
             } else {
                 read_dot(image, *in, setup);
             }
             return std::nullopt;
+        case picture_kind::brf:
+        case picture_kind::pef:
+            if (!read_braille_file(image, *in, ui.sink())) {
+                return reader_refusal(said, before, name, "It holds no braille cell.");
+            }
+            return std::nullopt;
         case picture_kind::wpg: {
-            clipart file(ui.io.files(), name, ui.sink());
-            if (file.records.empty()) return last_line(said, before, "It holds nothing to draw.");
+            in.reset();
+            clipart file(files, name, ui.sink());
+            if (file.records.empty()) {
+                return reader_refusal(said, before, name, "It holds nothing to draw.");
+            }
             draw_clipart_whole(ui, file, image, setup);
             return std::nullopt;
         }
         case picture_kind::tiff: {
-            const scanner file(ui.io.files(), name, ui.sink());
+            in.reset();
+            const scanner file(files, name, ui.sink());
             if (file.image_width == 0 || !draw_scanner_whole(ui, file, image, setup)) {
-                return last_line(said, before, "It holds no picture to draw.");
+                return reader_refusal(said, before, name, "It holds no picture to draw.");
             }
             return std::nullopt;
         }
+        case picture_kind::picture:
+            in.reset();
+            return read_any_picture(ui, image, name, page, setup);
         case picture_kind::unknown:
             break;
     }
-    return "This is not a kind of file that Tavrel Graphics reads.";
+    return name + ": This is not a kind of file that Tavrel Graphics reads.";
 }
 
 }  // namespace tg

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "screen/braille_view.h"
 #include "tests/import_bytes.h"
+#include "tests/pef_check.h"
+#include "tests/picture_encoders.h"
 #include "tests/program_file.h"
 
 namespace tg {
@@ -65,7 +68,8 @@ TEST_F(CommandLine, VersionAndHelp) {
         for (const char* item :
              {"  show FILE ", "  convert IN OUT ", "  emboss FILE ", "  info FILE ", "  --help ",
               "  --version ", "  --dots WxH ", "  --smooth ",
-              "  --edge quick|kirsch|prewitt|sobel ", "  --threshold N ", "  --negate ",
+              "  --edge quick|kirsch|prewitt|sobel ", "  --threshold N|auto ", "  --page N ",
+              "  --label TEXT@LINE,CELL ", "  --table NAME ", "  --negate ",
               "  --rotate left|right ", "  --flip across|down ", "  --printer TARGET "}) {
             EXPECT_NE(help.out.find(std::string("\n") + item), std::string::npos) << item;
         }
@@ -97,9 +101,17 @@ TEST_F(CommandLine, UsageErrorsGiveTheHintAndStatus2) {
         {{"show", "six.dot", "--dots", "6"},
          "tavrel: --dots takes a width and a height from 1 to 180, as in 126x126.\n"},
         {{"show", "six.dot", "--threshold", "0"},
-         "tavrel: --threshold takes a number from 1 to 65535.\n"},
+         "tavrel: --threshold takes a number from 1 to 65535, or auto.\n"},
         {{"show", "six.dot", "--threshold", "12a"},
-         "tavrel: --threshold takes a number from 1 to 65535.\n"},
+         "tavrel: --threshold takes a number from 1 to 65535, or auto.\n"},
+        {{"show", "six.dot", "--page", "0"},
+         "tavrel: --page takes a page number from 1 to 65535.\n"},
+        {{"show", "six.dot", "--label", "ab"},
+         "tavrel: --label takes TEXT@LINE,CELL, the cell line and the cell from 1.\n"},
+        {{"show", "six.dot", "--label", "ab@0,1"},
+         "tavrel: --label takes TEXT@LINE,CELL, the cell line and the cell from 1.\n"},
+        {{"show", "six.dot", "--label", "@1,1"},
+         "tavrel: --label takes TEXT@LINE,CELL, the cell line and the cell from 1.\n"},
         {{"show", "six.dot", "--printer", "out.prn"},
          "tavrel: The following arguments were not expected: out.prn --printer\n"},
     };
@@ -179,6 +191,112 @@ TEST_F(CommandLine, ConvertRoundTripsThroughEveryFormat) {
     // The kind comes from the content, whatever the name says.
     folder.write("really_tav.dot", six_by_six_tav);
     EXPECT_EQ(run({"show", "really_tav.dot"}).out, six_by_six_view);
+}
+
+TEST_F(CommandLine, BrailleFilesRoundTrip) {
+    EXPECT_EQ(run({"convert", "six.dot", "six.tav", "--dots", "6x6"}).status, 0);
+    EXPECT_EQ(run({"convert", "six.tav", "six.brf"}).status, 0);
+    EXPECT_EQ(folder.read("six.brf"), "D@ \r\n CC\r\n\x0c");
+    EXPECT_EQ(run({"convert", "six.brf", "from_brf.tav"}).status, 0);
+    EXPECT_EQ(folder.read("from_brf.tav"), six_by_six_tav);
+
+    const program_file_result pef =
+        run({"convert", "six.tav", "six.pef"}, {{"SOURCE_DATE_EPOCH", "0"}});
+    EXPECT_EQ(pef.status, 0);
+    EXPECT_EQ(pef.err, "");
+    const std::string document = folder.read("six.pef");
+    expect_valid_pef(document);
+    EXPECT_NE(document.find("<dc:title>six.pef</dc:title>"), std::string::npos);
+    EXPECT_NE(document.find("<dc:date>1970-01-01</dc:date>"), std::string::npos);
+    // A PEF document is known by its content, whatever its name.
+    folder.write("six.xml", document);
+    EXPECT_EQ(run({"convert", "six.xml", "from_pef.tav"}).status, 0);
+    EXPECT_EQ(folder.read("from_pef.tav"), six_by_six_tav);
+    EXPECT_EQ(run({"show", "six.brf"}).out, six_by_six_view);
+
+    folder.write("empty.brf", "");
+    const program_file_result empty = run({"show", "empty.brf"});
+    EXPECT_EQ(empty.status, 1);
+    EXPECT_EQ(empty.err.substr(0, 18), "tavrel: empty.brf:");
+    folder.write("not.pef", "<?xml version=\"1.0\"?><html/>");
+    EXPECT_EQ(run({"show", "not.pef"}).err, "tavrel: not.pef: This is not a PEF file.\n");
+}
+
+TEST_F(CommandLine, PicturesComeInWholeAndPagesAreChosen) {
+    // An 8 x 6 picture on an 8 x 6 page, black in its top left 4 x 3 pixels.
+    test_picture corner = blank_picture(8, 6);
+    for (uint32_t y = 0; y < 3; ++y) {
+        for (uint32_t x = 0; x < 4; ++x) corner.at(x, y) = 0;
+    }
+    const std::string two_cells = "\u283f\u283f\n\n";
+    folder.write("corner.png", png_bytes(corner, png_kind::gray8));
+    const program_file_result png = run({"show", "corner.png", "--dots", "8x6"});
+    EXPECT_EQ(png.status, 0);
+    EXPECT_EQ(png.err, "");
+    EXPECT_EQ(png.out, two_cells);
+
+    folder.write("pages.gif", gif_bytes({blank_picture(8, 6), corner}));
+    EXPECT_EQ(run({"show", "pages.gif", "--dots", "8x6", "--page", "2"}).out, two_cells);
+    const program_file_result blank_page = run({"show", "pages.gif", "--dots", "8x6"});
+    EXPECT_EQ(blank_page.out, "\n\n");
+    EXPECT_EQ(blank_page.err, "tavrel: pages.gif: This image is blank.\n");
+    const program_file_result no_page = run({"show", "pages.gif", "--page", "3"});
+    EXPECT_EQ(no_page.status, 1);
+    EXPECT_EQ(no_page.err, "tavrel: pages.gif holds 2 pages: there is no page 3.\n");
+    EXPECT_EQ(run({"show", "six.dot", "--page", "2"}).err,
+              "tavrel: six.dot holds 1 page: there is no page 2.\n");
+    // The second page of a TIFF comes through the picture decoders.
+    folder.write("pages.tif", tiff_file({blank_picture(8, 6), corner}, 1, tiff_samples::gray8));
+    EXPECT_EQ(run({"show", "pages.tif", "--dots", "8x6", "--page", "2"}).out, two_cells);
+
+    folder.write("cut.png", png_bytes(corner, png_kind::gray8).substr(0, 40));
+    const program_file_result cut = run({"show", "cut.png"});
+    EXPECT_EQ(cut.status, 1);
+    EXPECT_EQ(cut.err.substr(0, 40), "tavrel: Cannot read the picture in cut.p");
+    EXPECT_EQ(std::count(cut.err.begin(), cut.err.end(), '\n'), 1);
+}
+
+TEST_F(CommandLine, ThresholdAutoTakesOtsusLevel) {
+    // Values 1, 2 and 4: the split {1, 2} against {4} parts the classes best.
+    EXPECT_EQ(run({"convert", "gray.tav", "otsu.tav", "--threshold", "auto"}).status, 0);
+    EXPECT_EQ(folder.read("otsu.tav"), std::string("TAV\x0a\x03\x01\x01\x01\x02\x00\x01", 11));
+}
+
+TEST_F(CommandLine, LabelsArePlacedLastAtTheirCells) {
+    folder.write("blank.dot", "\r\n");
+    // The turn makes the 6 x 9 page 9 x 6 first; the label then reads along cell line 1.
+    const program_file_result turned =
+        run({"show", "blank.dot", "--dots", "6x9", "--label", "ab@1,1", "--rotate", "left"});
+    EXPECT_EQ(turned.status, 0);
+    EXPECT_EQ(turned.err, "");
+    EXPECT_EQ(turned.out, "\u2801\u2803\n\n");
+    EXPECT_EQ(
+        run({"show", "blank.dot", "--dots", "8x9", "--label", "ab@2,1", "--label", "b@3,4"}).out,
+        "\n\u2801\u2803\n\u2800\u2800\u2800\u2803\n");
+    struct label_case {
+        words arguments;
+        std::string line;
+    };
+    const std::vector<label_case> cases{
+        {{"show", "blank.dot", "--dots", "6x9", "--label", "abcd@1,1"},
+         "tavrel: blank.dot: The label \"abcd\" at cell line 1, cell 1: The label does not fit "
+         "inside the image there.\n"},
+        {{"show", "blank.dot", "--label", "ab@1,1", "--table", "no-such-table.ctb"},
+         "tavrel: blank.dot: The label \"ab\" at cell line 1, cell 1: No braille table can be "
+         "made of no-such-table.ctb.\n"},
+        {{"show", "gray.tav", "--label", "ab@1,1"},
+         "tavrel: gray.tav: The label \"ab\" at cell line 1, cell 1: Braille labels not allowed "
+         "in a gray scale image.\n"},
+        {{"show", "blank.dot", "--label", " @1,1"},
+         "tavrel: blank.dot: The label \" \" gives no raised dot.\n"},
+    };
+    for (const label_case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const program_file_result result = run(c.arguments);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, c.line);
+    }
 }
 
 TEST_F(CommandLine, SvgProofPlacesEveryRaisedDotAtBrailleSpacing) {
@@ -290,8 +408,8 @@ TEST_F(CommandLine, EveryErrorIsOneLineAndStatus1) {
         {{"show", "bad.wpg"}, "tavrel: bad.wpg: File is not a WP file.\n", ""},
         {{"show", "bad.tif"}, "tavrel: bad.tif: This file is not a standard TIFF file.\n", ""},
         {{"convert", "six.dot", "six.png"},
-         "tavrel: six.png has no extension that names an output format: .tav, .vbg, .dot, .txt "
-         "or .svg.\n",
+         "tavrel: six.png has no extension that names an output format: .tav, .vbg, .dot, .brf, "
+         ".pef, .txt or .svg.\n",
          "six.png"},
         {{"convert", "gray.tav", "gray.vbg"},
          "tavrel: gray.vbg needs a black and white picture; add --threshold\n",
