@@ -3,6 +3,7 @@
 #include "import/draw_scanner.h"
 
 #include <bit>
+#include <string>
 
 #include "base/file_messages.h"
 #include "base/format_text.h"
@@ -18,16 +19,23 @@ namespace tg {
 namespace {
 
 constexpr uint16_t tag_tile_width = 322;
+constexpr uint16_t tag_tile_offsets = 324;
 
-// Pixel data that this reader shows byte for byte although it is not meant so.
+// Compression 1 is none, and a file without the tag is not compressed either.
+bool compressed(const scanner& file) {
+    return find_number(file, tag_compression) > 1;
+}
+
+// Uncompressed pixel data that this reader shows byte for byte although it is not meant so.
 bool needs_other_reading(const scanner& file) {
-    const uint16_t compression = find_number(file, tag_compression);
-    return (compression != 0 && compression != 1) || find_number(file, tag_samples_per_pixel) > 1 ||
+    return find_number(file, tag_samples_per_pixel) > 1 ||
            find_entry(file, tag_tile_width) != nullptr;
 }
 
 bool has_strips(dialogue& ui, const scanner& file) {
     if (strip_offset(file, 0)) return true;
+    // libtiff reads a compressed file's tiles as well as its strips.
+    if (compressed(file) && find_entry(file, tag_tile_offsets) != nullptr) return true;
     ui.say("This file gives no strip offsets, so it holds no picture to draw.");
     return false;
 }
@@ -38,19 +46,35 @@ void prepare_image(dialogue& ui, const scanner& file, tavrel& image, const print
     report_scale_limit(ui, size_for_import(image, setup, file.image_width, file.image_length));
 }
 
-// Sums the pixels under the image's viewport into its dots, then the gray levels.
-bool fill_image(dialogue& ui, const scanner& file, tavrel& image, bool halve) {
+// Sums the pixels under the image's viewport (of the given scale) into its dots, then the gray
+// levels.
+bool fill_image(dialogue& ui, const scanner& file, tavrel& image, uint16_t scale) {
     std::unique_ptr<input_file> opened = open_import_file(ui.io.files(), file.file_name, ui.sink());
     if (!opened) return false;
-    if (needs_other_reading(file)) {
-        ui.say(
-            "This picture is compressed, tiled or has several samples a pixel: its dots will "
-            "not look right.");
+    if (compressed(file)) {
+        // libtiff decompresses the strips; the sums are those of the same picture stored
+        // uncompressed.
+        std::string failure;
+        std::unique_ptr<decompressed_rows> rows = open_decompressed_rows(
+            std::move(opened), file.image_width, file.bits_per_sample, failure);
+        if (!rows) {
+            ui.say(failure);
+            return false;
+        }
+        ui.say(may_take_some_time);
+        ui.io.show();
+        sum_decompressed_pixels(file, *rows, image, halves_pixels(rows->bits, scale));
+    } else {
+        if (needs_other_reading(file)) {
+            ui.say(
+                "This picture is tiled or has several samples a pixel: its dots will not look "
+                "right.");
+        }
+        ui.say(may_take_some_time);
+        ui.io.show();
+        sum_scanner_pixels(file, *opened, image, halves_pixels(file.bits_per_sample, scale));
+        opened.reset();
     }
-    ui.say(may_take_some_time);
-    ui.io.show();
-    sum_scanner_pixels(file, *opened, image, halve);
-    opened.reset();
     halve_to_255(image);
     if (equalize_histogram(image, standard_levels) == equalize_result::blank) {
         ui.say(image_is_blank);
@@ -74,14 +98,14 @@ void draw_scanner(dialogue& ui, const scanner& file, const printer& setup) {
         return;
     }
     prepare_image(ui, file, *image, setup);
-    const bool halve = halves_pixels(file.bits_per_sample, choose_viewport(ui, *image));
-    fill_image(ui, file, *image, halve);
+    const uint16_t scale = choose_viewport(ui, *image);
+    fill_image(ui, file, *image, scale);
 }
 
 bool draw_scanner_whole(dialogue& ui, const scanner& file, tavrel& image, const printer& setup) {
     if (!has_strips(ui, file)) return false;
     prepare_image(ui, file, image, setup);
-    return fill_image(ui, file, image, halves_pixels(file.bits_per_sample, image.scale));
+    return fill_image(ui, file, image, image.scale);
 }
 
 void report_scanner(dialogue& ui, const scanner& file) {

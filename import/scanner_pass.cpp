@@ -57,14 +57,15 @@ constexpr std::array<uint64_t, 256> spread_pixels = [] {
 
 class summing_pass {
 public:
-    summing_pass(const scanner& file, tavrel& image, bool halve)
+    summing_pass(const scanner& file, tavrel& image, bool halve, uint16_t bits)
         : file(file),
           image(image),
           halve(halve),
+          bits(bits),
           runs(runs_of(image, file.image_width)),
-          row_bytes(bytes_per_row(file.image_width, file.bits_per_sample)),
-          bilevel(file.bits_per_sample == 1),
-          packed(file.bits_per_sample < 8 && !bilevel),
+          row_bytes(bytes_per_row(file.image_width, bits)),
+          bilevel(bits == 1),
+          packed(bits < 8 && !bilevel),
           block(std::max(block_bytes, row_bytes)),
           pixels(packed ? file.image_width : 0),
           column_sums(runs.start[static_cast<std::size_t>(runs.dots)], 0),
@@ -97,6 +98,16 @@ public:
         flush();
     }
 
+    // The rows as libtiff decompressed them, one after another from row 0.
+    void run(decompressed_rows& rows) {
+        std::vector<uint8_t> row;
+        for (int r = 0; r < file.image_length && rows.next_row(row); ++r) {
+            if (row.size() < row_bytes) row.resize(row_bytes, 0);
+            add_row(r, row.data());
+        }
+        flush();
+    }
+
 private:
     void add_row(int r, const uint8_t* row) {
         const int y = dot_row_of(image, r);
@@ -114,7 +125,7 @@ private:
         }
         if (packed) {
             std::copy_n(row, row_bytes, pixels.begin());
-            unpack_row(pixels, file.image_width, file.bits_per_sample);
+            unpack_row(pixels, file.image_width, bits);
             row = pixels.data();
         }
         if (halve) {
@@ -151,6 +162,8 @@ private:
     const scanner& file;
     tavrel& image;
     const bool halve;
+    // Bits of each pixel of the rows summed.
+    const uint16_t bits;
     const column_runs runs;
     const std::size_t row_bytes;
     const bool bilevel;
@@ -169,8 +182,14 @@ private:
 
 void sum_scanner_pixels(const scanner& file, input_file& opened, tavrel& image, bool halve) {
     file_cursor in(opened);
-    summing_pass pass(file, image, halve);
+    summing_pass pass(file, image, halve, file.bits_per_sample);
     pass.run(in);
+}
+
+void sum_decompressed_pixels(const scanner& file, decompressed_rows& rows, tavrel& image,
+                             bool halve) {
+    summing_pass pass(file, image, halve, rows.bits);
+    pass.run(rows);
 }
 
 }  // namespace tg

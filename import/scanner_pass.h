@@ -4,6 +4,7 @@
 
 #include "image/tavrel.h"
 #include "import/scanner.h"
+#include "import/tiff_rows.h"
 #include "platform/file_system.h"
 
 namespace tg {
@@ -18,5 +19,10 @@ namespace tg {
 // are unpacked with the most significant bits first. Everything the pass needs is
 // allocated before the first row.
 void sum_scanner_pixels(const scanner& file, input_file& opened, tavrel& image, bool halve);
+
+// The same sums over the rows of a compressed file as libtiff decompressed them, at the rows'
+// own bits a pixel: the dots an uncompressed twin of the file would give.
+void sum_decompressed_pixels(const scanner& file, decompressed_rows& rows, tavrel& image,
+                             bool halve);
 
 }  // namespace tg

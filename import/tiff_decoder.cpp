@@ -3,6 +3,7 @@
 // in strips come scanline by scanline; every other kind through libtiff's RGBA reading, a band
 // of rows at a time. libtiff's errors and warnings go to this reader, never to the screen.
 #include "import/picture_formats.h"
+#include "import/tiff_rows.h"
 
 #if TAVREL_TIFF
 #include <tiffio.h>
@@ -388,7 +389,161 @@ private:
     uint32_t next = 0;
 };
 
+// The stored rows of a one-sample picture in strips: row by row through libtiff's scanline
+// reading, which keeps one strip's decoder going, or for samples wider than 8 bits (whose rows
+// the row reading takes a byte a pixel, the rows of a strip following one another) strip by
+// strip.
+class stored_rows : public decompressed_rows {
+public:
+    stored_rows(std::unique_ptr<input_file> opened, uint16_t image_width, uint16_t file_bits)
+        : file(std::move(opened)), width(image_width) {
+        source.file = file.get();
+        bits = file_bits;
+    }
+    ~stored_rows() override {
+        if (tiff != nullptr) TIFFClose(tiff);
+    }
+    stored_rows(const stored_rows&) = delete;
+    stored_rows& operator=(const stored_rows&) = delete;
+
+    bool start(std::string& failure) {
+        tiff = open_with_libtiff(source);
+        if (tiff == nullptr) {
+            failure = "libtiff cannot read the file" +
+                      (source.error.empty() ? std::string(".") : ": " + source.error);
+            return false;
+        }
+        length = field_or<uint32_t>(tiff, TIFFTAG_IMAGELENGTH, 0);
+        row_bytes = bits == 1  ? (std::size_t{width} + 7) / 8
+                    : bits < 4 ? (std::size_t{width} + 3) / 4
+                    : bits < 8 ? (std::size_t{width} + 1) / 2
+                               : width;
+        by_strips = bits > 8;
+        const tmsize_t line = TIFFScanlineSize(tiff);
+        if (by_strips) {
+            rows_per_strip =
+                std::max<uint32_t>(1, field_or<uint32_t>(tiff, TIFFTAG_ROWSPERSTRIP, length));
+            const tmsize_t strip = TIFFStripSize(tiff);
+            if (strip <= 0 || static_cast<uint64_t>(strip) > allocation_limit) {
+                failure = "The strips of the file are too large to decompress.";
+                return false;
+            }
+            buffer.assign(static_cast<std::size_t>(strip), 0);
+        } else {
+            if (line <= 0 || static_cast<uint64_t>(line) > allocation_limit) {
+                failure = "The rows of the file have no size libtiff can read.";
+                return false;
+            }
+            buffer.assign(std::max(static_cast<std::size_t>(line), row_bytes), 0);
+        }
+        return true;
+    }
+
+    bool next_row(std::vector<uint8_t>& row) override {
+        if (next >= length) return false;
+        row.assign(row_bytes, 0);
+        if (by_strips) {
+            const uint32_t strip = next / rows_per_strip;
+            if (strip != loaded_strip) {
+                loaded_strip = strip;
+                const tmsize_t got = TIFFReadEncodedStrip(tiff, strip, buffer.data(),
+                                                          static_cast<tmsize_t>(buffer.size()));
+                strip_bytes = got > 0 ? static_cast<std::size_t>(got) : 0;
+            }
+            const std::size_t from = std::size_t{next % rows_per_strip} * row_bytes;
+            if (from < strip_bytes) {
+                std::copy_n(buffer.begin() + static_cast<std::ptrdiff_t>(from),
+                            std::min(row_bytes, strip_bytes - from), row.begin());
+            }
+        } else if (!broken && TIFFReadScanline(tiff, buffer.data(), next, 0) >= 0) {
+            std::copy_n(buffer.begin(), row_bytes, row.begin());
+        } else {
+            // After a damaged row libtiff cannot go on in order: the rest add nothing.
+            broken = true;
+        }
+        ++next;
+        return true;
+    }
+
+private:
+    std::unique_ptr<input_file> file;
+    tiff_source source;
+    TIFF* tiff = nullptr;
+    uint16_t width;
+    uint32_t length = 0;
+    std::size_t row_bytes = 0;
+    bool by_strips = false;
+    uint32_t rows_per_strip = 1;
+    uint32_t loaded_strip = UINT32_MAX;
+    std::size_t strip_bytes = 0;
+    bool broken = false;
+    std::vector<uint8_t> buffer;
+    uint32_t next = 0;
+};
+
+// Any other picture through the picture decoder, as one 8-bit gray sample a pixel.
+class gray_rows : public decompressed_rows {
+public:
+    gray_rows(std::unique_ptr<tiff_decoder> decoder, uint16_t image_width)
+        : decoder(std::move(decoder)), width(image_width) {
+        bits = 8;
+    }
+    bool next_row(std::vector<uint8_t>& row) override {
+        picture_row decoded;
+        if (done || !decoder->next_row(decoded)) {
+            // A damaged picture's remaining rows add nothing.
+            if (!decoder->failure.empty() && next < decoder->size().height) {
+                row.assign(width, 0);
+                ++next;
+                done = true;
+                return true;
+            }
+            return false;
+        }
+        row.assign(width, 0);
+        for (uint32_t x = 0; x < std::min<uint32_t>(decoded.count, width); ++x) {
+            row[x] = static_cast<uint8_t>(255 - decoded.darkness[x]);
+        }
+        ++next;
+        return true;
+    }
+
+private:
+    std::unique_ptr<tiff_decoder> decoder;
+    uint16_t width;
+    uint32_t next = 0;
+    bool done = false;
+};
+
 }  // namespace
+
+std::unique_ptr<decompressed_rows> open_decompressed_rows(std::unique_ptr<input_file> file,
+                                                          uint16_t image_width,
+                                                          uint16_t bits_per_sample,
+                                                          std::string& failure) {
+    tiff_source probe;
+    probe.file = file.get();
+    TIFF* tiff = open_with_libtiff(probe);
+    if (tiff == nullptr) {
+        failure = "libtiff cannot read the file" +
+                  (probe.error.empty() ? std::string(".") : ": " + probe.error);
+        return nullptr;
+    }
+    const bool one_sample = field_or<uint16_t>(tiff, TIFFTAG_SAMPLESPERPIXEL, 1) == 1;
+    const bool simple = one_sample && !TIFFIsTiled(tiff);
+    TIFFClose(tiff);
+    if (simple) {
+        auto rows = std::make_unique<stored_rows>(std::move(file), image_width, bits_per_sample);
+        if (!rows->start(failure)) return nullptr;
+        return rows;
+    }
+    auto decoder = std::make_unique<tiff_decoder>(std::move(file));
+    if (!decoder->start() || !decoder->open_page(0)) {
+        failure = decoder->failure;
+        return nullptr;
+    }
+    return std::make_unique<gray_rows>(std::move(decoder), image_width);
+}
 
 std::unique_ptr<picture_decoder> open_tiff(std::unique_ptr<input_file> file, std::string& failure) {
     auto decoder = std::make_unique<tiff_decoder>(std::move(file));
@@ -402,6 +557,12 @@ std::unique_ptr<picture_decoder> open_tiff(std::unique_ptr<input_file> file, std
 #else
 
 std::unique_ptr<picture_decoder> open_tiff(std::unique_ptr<input_file>, std::string& failure) {
+    failure = "This program was built without compressed TIFF pictures (libtiff was missing).";
+    return nullptr;
+}
+
+std::unique_ptr<decompressed_rows> open_decompressed_rows(std::unique_ptr<input_file>, uint16_t,
+                                                          uint16_t, std::string& failure) {
     failure = "This program was built without compressed TIFF pictures (libtiff was missing).";
     return nullptr;
 }

@@ -151,7 +151,7 @@ TEST(ScannerBroken, WhatCanBeReadIsDrawn) {
          {"Found the description - ready to draw.",
           "This file gives no strip offsets, so it holds no picture to draw."},
          {"....", "....", "...."}},
-        {"a compressed picture is read as it stands, with a warning",
+        {"compressed data that libtiff cannot decompress adds nothing",
          tiff_bytes(tiff_order::intel,
                     {{256, 3, 1, {3}},
                      {257, 3, 1, {1}},
@@ -159,11 +159,9 @@ TEST(ScannerBroken, WhatCanBeReadIsDrawn) {
                      {259, 3, 1, {5}},
                      {273, 4, 1, {8}}},
                     std::string{1, 0, 2}),
-         {"Found the description - ready to draw.",
-          "This picture is compressed, tiled or has several samples a pixel: its dots will not "
-          "look right.",
-          "This may take some time.", "Image operation complete."},
-         {"1.2.", "....", "...."}},
+         {"Found the description - ready to draw.", "This may take some time.",
+          "This image is blank.", "Image operation complete."},
+         {"....", "....", "...."}},
     };
     for (const broken_case& c : cases) {
         SCOPED_TRACE(c.name);
