@@ -28,6 +28,7 @@
 #include "gray/otsu_threshold.h"
 #include "gray/threshold.h"
 #include "image/statistics.h"
+#include "screen/report_lines.h"
 
 namespace tg {
 namespace {
@@ -38,8 +39,8 @@ constexpr int status_usage = 2;
 
 // Lines of the menus' commands that only say that all went well.
 constexpr std::array<std::string_view, 6> quiet_lines{
-    "Image operation complete.",
-    "This may take some time.",
+    image_operation_complete,
+    may_take_some_time,
     "Found the description - ready to draw.",
     "Found the description -  ready to draw.",
     "Input complete.",

@@ -15,13 +15,14 @@
 #include "draw/texture_fill.h"
 #include "screen/choice_question.h"
 #include "screen/prompt_line.h"
+#include "screen/report_lines.h"
 
 namespace tg {
 namespace {
 
 // Says that the drawing is skipped; for the askers to return.
 std::nullopt_t skip(dialogue& ui) {
-    ui.say("Skipping image operation.");
+    ui.say(skipping_image_operation);
     return std::nullopt;
 }
 
@@ -95,7 +96,7 @@ void raise_dots(dialogue& ui, tavrel& image, const std::vector<dot_path>& paths)
         }
     }
     ui.say(format_text("Drew %d dots.", raised));
-    ui.say("Image operation complete.");
+    ui.say(image_operation_complete);
 }
 
 // The askers give the paths to raise, or none after saying why.

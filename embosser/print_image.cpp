@@ -8,13 +8,14 @@
 #include "files/braille_cell.h"
 #include "platform/platform.h"
 #include "screen/prompt_line.h"
+#include "screen/report_lines.h"
 
 namespace tg {
 
 void print_image(dialogue& ui, tavrel& image, const printer& setup) {
     if (max_dot(image) >= 2) {
         ui.say("Cannot print this gray scale image directly.");
-        ui.say("Make a black and white copy and try again.");
+        ui.say(make_black_and_white_copy);
         return;
     }
     for (bool refused = false;; refused = true) {

@@ -12,6 +12,7 @@
 #include "screen/file_messages.h"
 #include "screen/file_picker.h"
 #include "screen/prompt_line.h"
+#include "screen/report_lines.h"
 
 namespace tg {
 namespace {
@@ -99,7 +100,7 @@ void input_image_file(dialogue& ui, tavrel& image, image_file_kind kind, const p
 void output_image_file(dialogue& ui, tavrel& image, image_file_kind kind) {
     if (kind != image_file_kind::tav && max_dot(image) > 1) {
         ui.say("Cannot convert this gray scale image directly.");
-        ui.say("Make a black and white copy and try again.");
+        ui.say(make_black_and_white_copy);
         return;
     }
     const uint8_t answer = ask_yes_no(ui, "Generate an automatic file name? (Y/N): ");

@@ -100,7 +100,7 @@ void braille_view_command(dialogue& ui) {
     }
     if (!is_black_and_white(*image)) {
         ui.say("Cannot show this gray scale image as braille.");
-        ui.say("Make a black and white copy and try again.");
+        ui.say(make_black_and_white_copy);
         return;
     }
     show_braille_view(ui.io, *image);

@@ -12,6 +12,9 @@ inline constexpr const char* skipping_image_operation_capital_i = "Skipping Imag
 inline constexpr const char* image_operation_complete = "Image operation complete.";
 // The gray-scale commands refuse an image without a single raised dot.
 inline constexpr const char* image_is_blank = "This image is blank.";
+// The second line of every refusal of a gray scale image where only black and white will do.
+inline constexpr const char* make_black_and_white_copy =
+    "Make a black and white copy and try again.";
 // Written before a piece of work that a user may notice waiting for.
 inline constexpr const char* may_take_some_time = "This may take some time.";
 
