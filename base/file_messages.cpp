@@ -13,7 +13,9 @@ std::string shown_name(const std::string& name) {
 void say_if_unreadable(file_system& files, const std::string& name, const message_sink& say) {
     const file_error cause = files.unreadable_cause(name);
     if (cause == file_error::none) return;
-    say(format_text("%s cannot be read: %s.", shown_name(name).c_str(), file_error_words(cause)));
+    const std::string line =
+        format_text("%s cannot be read: %s.", shown_name(name).c_str(), file_error_words(cause));
+    for (const std::string& part : panel_lines(line)) say(part);
 }
 
 }  // namespace tg

@@ -23,4 +23,25 @@ std::string format_text(const char* format, ...) {
     return text;
 }
 
+std::string counted(long count, const char* singular, const char* plural) {
+    return std::to_string(count) + " " + (count == 1 ? singular : plural);
+}
+
+std::vector<std::string> panel_lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string rest = text;
+    while (rest.size() > panel_line_width) {
+        std::size_t cut = rest.rfind(' ', panel_line_width);
+        if (cut == std::string::npos || cut == 0) {
+            cut = rest.find(' ', panel_line_width);
+            if (cut == std::string::npos) break;
+        }
+        lines.push_back(rest.substr(0, cut));
+        const std::size_t next = rest.find_first_not_of(' ', cut);
+        rest = next == std::string::npos ? std::string() : rest.substr(next);
+    }
+    if (!rest.empty() || lines.empty()) lines.push_back(rest);
+    return lines;
+}
+
 }  // namespace tg

@@ -10,8 +10,9 @@ void save_setup(dialogue& ui, const printer& setup) {
     if (result.saved()) {
         ui.say("Configuration saved.");
     } else {
-        ui.say(format_text("Could not save the configuration in %s: %s.",
-                           setup.setup_file_name.c_str(), save_failure_words(result).c_str()));
+        ui.say_fitted(format_text("Could not save the configuration in %s: %s.",
+                                  setup.setup_file_name.c_str(),
+                                  save_failure_words(result).c_str()));
     }
 }
 

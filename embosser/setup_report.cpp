@@ -30,10 +30,12 @@ std::vector<std::string> setup_report_lines(const printer& setup) {
     lines.push_back(
         format_text("To enter single side mode: %s", code_or_none(setup.single_side_code)));
     if (!page_fits_image(setup)) {
+        // Two lines, each of them whole for a screen reader.
+        lines.push_back("Images can hold 1 to 180 dots each way:");
         lines.push_back(
-            format_text("Images can hold 1 to 180 dots each way: new images are %d "
-                        "dots wide by %d dots high.",
-                        image_side_for(setup.page_width), image_side_for(setup.page_height)));
+            format_text("new images are %s wide by %s high.",
+                        counted(image_side_for(setup.page_width), "dot", "dots").c_str(),
+                        counted(image_side_for(setup.page_height), "dot", "dots").c_str()));
     }
     if (setup.braille_table != default_braille_table) {
         lines.push_back(

@@ -127,8 +127,8 @@ void output_image_file(dialogue& ui, tavrel& image, image_file_kind kind) {
     }
     const save_result result = write_image(ui.io.files(), image, kind, name);
     if (!result.saved()) {
-        ui.say(format_text("Could not save the image in %s: %s.", shown_name(name).c_str(),
-                           save_failure_words(result).c_str()));
+        ui.say_fitted(format_text("Could not save the image in %s: %s.", shown_name(name).c_str(),
+                                  save_failure_words(result).c_str()));
         return;
     }
     ui.say("File output complete.");

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/format_text.h"
 #include "base/message_sink.h"
 #include "image/image_slots.h"
 #include "platform/platform.h"
@@ -17,6 +18,11 @@ struct dialogue {
     slot_table& image_slots;
 
     void say(const std::string& line) { report_panel.write_line(line); }
+    // A line whose length depends on a name or a cause: split at word boundaries so that no
+    // line runs past the panel's 78 characters.
+    void say_fitted(const std::string& text) {
+        for (const std::string& line : panel_lines(text)) say(line);
+    }
     // The Report Panel as a reader's message sink.
     message_sink sink() {
         return [this](const std::string& line) { say(line); };

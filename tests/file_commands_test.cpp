@@ -234,12 +234,17 @@ TEST(FileCommands, SaveRefusalsAndFailures) {
         {"a name that cannot be created",
          save_as('4', 'a', "locked.vbg"),
          {"Could not save the image in locked.vbg: the file system is read-only."}},
+        {"a long line is split at a word boundary",
+         save_as('3', 'a', "holiday-pictures/beach-at-sunset.tav"),
+         {"Could not save the image in holiday-pictures/beach-at-sunset.tav: the folder",
+          "does not exist."}},
     };
     for (const test_case& c : cases) {
         SCOPED_TRACE(c.title);
         test_platform io{c.keys + leave};
         io.disk.directories.insert("pics");
         io.disk.folder_faults[""] = file_error::read_only;
+        io.disk.folder_faults["holiday-pictures/"] = file_error::no_folder;
         run_program(io);
         EXPECT_EQ(io.report_lines, c.expected);
         EXPECT_TRUE(io.disk.contents.empty());

@@ -38,14 +38,29 @@ TEST(SetupSession, LoadedPageSizeReachesTheReport) {
 }
 
 TEST(SetupSession, PageOutsideTheImageRangeIsLimitedAndSaid) {
-    test_platform io{"56\x1by"};
-    io.disk.contents[setup_file] = "Dots=200\r\nLines=abc\r\n";
-    run_program(io);
-    ASSERT_EQ(io.report_lines.size(), 10u);
-    EXPECT_EQ(io.report_lines[2], "Page size is 0 lines of 200 dots each.");
-    EXPECT_EQ(io.report_lines[9],
-              "Images can hold 1 to 180 dots each way: new images are 180 dots wide by 1 dots "
-              "high.");
+    struct page_case {
+        const char* setup;
+        const char* page_line;
+        const char* sides;
+    };
+    const page_case cases[] = {
+        {"Dots=200\r\nLines=abc\r\n", "Page size is 0 lines of 200 dots each.",
+         "new images are 180 dots wide by 1 dot high."},
+        {"Dots=1\r\nLines=181\r\n", "Page size is 181 lines of 1 dots each.",
+         "new images are 1 dot wide by 180 dots high."},
+        {"Dots=0\r\nLines=0\r\n", "Page size is 0 lines of 0 dots each.",
+         "new images are 1 dot wide by 1 dot high."},
+    };
+    for (const page_case& c : cases) {
+        SCOPED_TRACE(c.setup);
+        test_platform io{"56\x1by"};
+        io.disk.contents[setup_file] = c.setup;
+        run_program(io);
+        ASSERT_EQ(io.report_lines.size(), 11u);
+        EXPECT_EQ(io.report_lines[2], c.page_line);
+        EXPECT_EQ(io.report_lines[9], "Images can hold 1 to 180 dots each way:");
+        EXPECT_EQ(io.report_lines[10], c.sides);
+    }
 }
 
 TEST(SetupSession, AnotherBrailleTableIsTheLastLineOfTheReport) {
