@@ -90,11 +90,11 @@ TEST(SetupLocation, FoldersThatCannotBeMadeFailTheSave) {
     io.variables["XDG_CONFIG_HOME"] = "/settings";
     io.disk.folder_faults["/settings/tavrel/"] = file_error::read_only;
     run_program(io);
-    EXPECT_EQ(io.report_lines,
-              // Split at a word boundary to fit the panel's 78 characters.
-              std::vector<std::string>{
-                  "Could not save the configuration in /settings/tavrel/tavrel.cfg: the file",
-                  "system is read-only."});
+    // Split at a word boundary to fit the panel's 78 characters.
+    const std::vector<std::string> expected{
+        "Could not save the configuration in /settings/tavrel/tavrel.cfg: the file",
+        "system is read-only."};
+    EXPECT_EQ(io.report_lines, expected);
 }
 
 TEST(SetupLocation, HostFoldersAreMadeWithTheFoldersAboveThem) {
