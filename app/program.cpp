@@ -112,6 +112,7 @@ void start_program(program& state) {
     state.menu_panel = std::make_unique<winframe>(io, 2, 5, 79, 13, "Menu Panel");
     state.report_panel = std::make_unique<winframe>(io, 2, 14, 79, 23, "Report Panel");
     state.report_panel->keep_limit = report_history_limit;
+    state.report_panel->lines_heard_again = true;
     state.setup = load_program_setup(io);
     for (tavrel* image : state.image_slots) {
         size_to_page(*image, *state.setup);

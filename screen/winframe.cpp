@@ -54,7 +54,7 @@ void winframe::write_line(const std::string& text) {
     const int16_t first_row = cursor_y;
     if (line_pending == 1) screen.write_text("\r\n");
     for (char c : text) screen.write_char(static_cast<uint8_t>(c));
-    mark_rows_to_send(screen, *this, text.size());
+    if (lines_heard_again) mark_rows_to_send(screen, *this, text.size());
     line_pending = first_row == bottom - top ? 1 : 0;
     if (line_pending == 0) screen.write_text("\r\n");
     cursor_x = static_cast<int16_t>(screen.where_x());

@@ -27,6 +27,9 @@ struct winframe {
     // The last lines written, whole and oldest first; none are kept while keep_limit is 0.
     std::size_t keep_limit = 0;
     std::deque<std::string> kept_lines;
+    // Each line written goes to the terminal even where the same text stood already, so that a
+    // message given twice is heard twice (the Report Panel; a menu shown again is not).
+    bool lines_heard_again = false;
 
     // Draws the panel at once.
     winframe(platform& io, int16_t left, int16_t top, int16_t right, int16_t bottom,

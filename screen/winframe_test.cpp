@@ -96,6 +96,7 @@ TEST(WriteLine, MarksTheRowsOfTheLineForTheTerminal) {
         SCOPED_TRACE(c.name);
         test_platform io;
         winframe panel(io, 2, 14, 79, 23, "Report Panel");
+        panel.lines_heard_again = true;
         for (int i = 0; i < c.lines_before; ++i) panel.write_line("before");
         io.screen().rows_to_send.fill(false);
         panel.write_line(std::string(c.length, 'x'));
@@ -105,6 +106,14 @@ TEST(WriteLine, MarksTheRowsOfTheLineForTheTerminal) {
         }
         EXPECT_EQ(marked, c.rows);
     }
+}
+
+TEST(WriteLine, APanelWhoseLinesAreNotHeardAgainMarksNoRow) {
+    test_platform io;
+    winframe panel(io, 2, 5, 79, 13, "Menu Panel");
+    io.screen().rows_to_send.fill(false);
+    panel.write_line("* Menu Level 1. Select from the following:");
+    EXPECT_EQ(io.screen().rows_to_send, (std::array<bool, 25>{}));
 }
 
 TEST(WriteLine, TheReportPanelKeepsItsLastLinesWhole) {

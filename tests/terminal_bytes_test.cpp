@@ -130,6 +130,9 @@ TEST(TerminalBytes, RowsGoOutWholeRepeatedLinesAgainRefusedKeysRing) {
              "\x1b[13;1H" + side + " 7. Get a scanner Image TIFF file.",
          }) {
         EXPECT_NE(create.find(row), std::string::npos) << row << "\nin\n" << create;
+        // Once: never cleared first and written again.
+        const std::string place = row.substr(0, row.find('H') + 1);
+        EXPECT_EQ(create.find(place), create.rfind(place)) << place << "\nin\n" << create;
     }
     // Row 14 was the last menu line at level 1 and is blank now: cleared, and the frame's
     // right side, written last, restores the row.
@@ -146,6 +149,8 @@ TEST(TerminalBytes, RowsGoOutWholeRepeatedLinesAgainRefusedKeysRing) {
     const std::string again = session.bytes_after("8", "Unrecognized selection.");
     EXPECT_NE(again.find("\x1b[15;1H" + side + "Unrecognized selection."), std::string::npos)
         << again;
+    // The menu, drawn again just as it stood, is not.
+    EXPECT_EQ(again.find("Create a new Tavrel Image."), std::string::npos) << again;
 
     // A wrong key at the exit question rings the bell, and shows nothing else of itself.
     const std::string question = session.bytes_after("\x1b", "Exit from Tavrel Graphics? (Y/N):");
