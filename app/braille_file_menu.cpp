@@ -2,6 +2,7 @@
 #include <array>
 
 #include "app/menu.h"
+#include "app/unsaved_changes.h"
 #include "files/braille_file_command.h"
 #include "files/image_file_command.h"
 
@@ -11,7 +12,7 @@ namespace {
 template <image_file_kind kind>
 void save_file(program& state) {
     dialogue ui = state.ui();
-    save_image_file(ui, kind);
+    note_saved(state, save_image_file(ui, kind));
 }
 
 constexpr std::array<menu_item, 3> braille_file_items{{

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/unsaved_changes.h"
 #include "platform/platform.h"
 #include "screen/prompt_line.h"
 
@@ -15,13 +16,16 @@ namespace {
 // an item that kept nothing and undid nothing keeps the change it made.
 void run_item(program& state, const menu_item& item) {
     const auto before = keep_slots(state.records, state.image_slots);
+    const std::array<int, 3> records_before = slot_records(state);
     const uint64_t revision = state.history.revision;
     item.action(state);
     if (state.history.revision != revision) return;
     // An unlisted item is named by its keys.
     const std::string name =
         item.line != nullptr ? change_name(item.line) : std::string("Item ") + item.keys;
-    keep_change(state.history, *before, state.records, state.image_slots, name);
+    if (keep_change(state.history, *before, state.records, state.image_slots, name)) {
+        note_change(state, records_before);
+    }
 }
 
 }  // namespace

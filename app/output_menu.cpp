@@ -2,6 +2,7 @@
 #include <array>
 
 #include "app/menu.h"
+#include "app/unsaved_changes.h"
 #include "embosser/print_image.h"
 #include "files/image_file_command.h"
 #include "screen/prompt_line.h"
@@ -26,7 +27,7 @@ void printer_codes(program& state) {
 template <image_file_kind kind>
 void save_file(program& state) {
     dialogue ui = state.ui();
-    save_image_file(ui, kind);
+    note_saved(state, save_image_file(ui, kind));
 }
 
 constexpr std::array<menu_item, 5> output_items{{

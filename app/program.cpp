@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/menu.h"
+#include "app/unsaved_changes.h"
 #include "draw/braille_translator.h"
 #include "platform/platform.h"
 #include "screen/prompt_line.h"
@@ -76,6 +77,7 @@ uint8_t main_menu_step(program& state) {
         return key;
     }
     if (key == key_escape || key == 'q' || key == 'Q' || key == 'x' || key == 'X') {
+        warn_unsaved_changes(state);
         const uint8_t answer = ask_yes_no(ui, "Exit from Tavrel Graphics? (Y/N): ");
         return answer == 'y' || answer == 'Y' ? key_escape : answer;
     }

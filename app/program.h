@@ -30,6 +30,8 @@ struct program {
     std::unique_ptr<scanner> current_scanner;
     // The slots before each of the last commands that changed them.
     undo_history history;
+    // By record number (0 to 2, not slot): true from a change of the record until it is saved.
+    std::array<bool, 3> unsaved{};
 
     explicit program(platform& io);
     // The dialogue of every command: prompt line, Report Panel, image slots.

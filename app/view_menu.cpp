@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/menu.h"
+#include "app/unsaved_changes.h"
 #include "screen/braille_view.h"
 #include "screen/report_history.h"
 
@@ -11,7 +12,11 @@ namespace {
 
 void undo_item(program& state) {
     dialogue ui = state.ui();
+    const std::array<int, 3> records_before = slot_records(state);
+    const uint64_t revision = state.history.revision;
     undo_last_change(ui, state.history, state.records);
+    // What was brought back differs from what may have been saved.
+    if (state.history.revision != revision) note_change(state, records_before);
 }
 
 constexpr std::array<menu_item, 7> view_items{{

@@ -97,14 +97,14 @@ void input_image_file(dialogue& ui, tavrel& image, image_file_kind kind, const p
     ui.say("Input complete.");
 }
 
-void output_image_file(dialogue& ui, tavrel& image, image_file_kind kind) {
+bool output_image_file(dialogue& ui, tavrel& image, image_file_kind kind) {
     if (kind != image_file_kind::tav && max_dot(image) > 1) {
         ui.say("Cannot convert this gray scale image directly.");
         ui.say(make_black_and_white_copy);
-        return;
+        return false;
     }
     const uint8_t answer = ask_yes_no(ui, "Generate an automatic file name? (Y/N): ");
-    if (answer == key_escape) return;
+    if (answer == key_escape) return false;
     std::string name;
     if (answer == 'y' || answer == 'Y') {
         name = automatic_file_name(ui, kind);
@@ -114,24 +114,25 @@ void output_image_file(dialogue& ui, tavrel& image, image_file_kind kind) {
                 format_text("No automatic file name is free: tavrel01.%s to tavrel99.%s are "
                             "all taken.",
                             extension, extension));
-            return;
+            return false;
         }
     } else {
         // Used as typed: no extension is added, and an old file of that name is replaced.
         name = ask_file_name(ui, "File name: ");
-        if (refused_file_name(ui, name, "Skipping file output.")) return;
+        if (refused_file_name(ui, name, "Skipping file output.")) return false;
         if (!names_a_file(name)) {
             ui.say("Skipping file output.");
-            return;
+            return false;
         }
     }
     const save_result result = write_image(ui.io.files(), image, kind, name);
     if (!result.saved()) {
         ui.say_fitted(format_text("Could not save the image in %s: %s.", shown_name(name).c_str(),
                                   save_failure_words(result).c_str()));
-        return;
+        return false;
     }
     ui.say("File output complete.");
+    return true;
 }
 
 std::string automatic_file_name(dialogue& ui, image_file_kind kind) {
@@ -155,13 +156,13 @@ void get_image_file(dialogue& ui, image_file_kind kind, const printer& setup) {
     input_image_file(ui, *image, kind, setup);
 }
 
-void save_image_file(dialogue& ui, image_file_kind kind) {
+tavrel* save_image_file(dialogue& ui, image_file_kind kind) {
     tavrel* image = ask_image(ui);
     if (image == nullptr) {
         ui.say("Skipping file output.");
-        return;
+        return nullptr;
     }
-    output_image_file(ui, *image, kind);
+    return output_image_file(ui, *image, kind) ? image : nullptr;
 }
 
 }  // namespace tg

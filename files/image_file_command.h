@@ -19,7 +19,8 @@ enum class image_file_kind { tav, vbg, dot, brf, pef };
 void input_image_file(dialogue& ui, tavrel& image, image_file_kind kind, const printer& setup);
 // Writes the image to a file named by the user or made up; the file is replaced only when
 // every byte was written, and a failure is reported instead of the completion.
-void output_image_file(dialogue& ui, tavrel& image, image_file_kind kind);
+// True when the image was saved.
+bool output_image_file(dialogue& ui, tavrel& image, image_file_kind kind);
 // The first of tavrel01 to tavrel99 with the kind's extension that does not open for
 // reading, in the working directory, reported as "Filename is ..."; empty when all are taken.
 std::string automatic_file_name(dialogue& ui, image_file_kind kind);
@@ -27,6 +28,7 @@ std::string automatic_file_name(dialogue& ui, image_file_kind kind);
 // The Get item: asks which image, then reads into it.
 void get_image_file(dialogue& ui, image_file_kind kind, const printer& setup);
 // The Save item: asks which image, then writes it.
-void save_image_file(dialogue& ui, image_file_kind kind);
+// The image saved, or null when none was.
+tavrel* save_image_file(dialogue& ui, image_file_kind kind);
 
 }  // namespace tg

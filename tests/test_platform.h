@@ -22,6 +22,12 @@ public:
     std::size_t keys_read() const { return copies.size(); }
     // Report Panel lines from the first that equals the text on (or all when none does).
     std::vector<std::string> report_from(const std::string& first) const;
+    // The warnings about unsaved changes written just before the exit question. They are kept
+    // here instead of in report_lines, so that a session test lists the lines of the commands
+    // it runs; the warning has tests of its own (tests/unsaved_changes_test.cpp).
+    std::vector<std::string> unsaved_warnings;
+
+    void line_written(const std::string& panel_title, const std::string& text) override;
 
 protected:
     void key_read() override { copies.push_back(model); }
