@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "import/file_cursor.h"
@@ -15,6 +16,10 @@ namespace tg {
 namespace {
 
 constexpr std::size_t block_bytes = std::size_t{1} << 18;
+// The kernel copies a file's bytes into memory several times faster when the destination sits
+// at the same offset within a page as the file position; each read goes to a place in the
+// block that makes it so.
+constexpr std::size_t memory_page = 4096;
 
 // Which source columns fall on which dot column: dot column d sums the source columns from
 // start[d] up to start[d + 1]. Columns left of the viewport, or past the last dot column or
@@ -66,14 +71,18 @@ public:
           row_bytes(bytes_per_row(file.image_width, bits)),
           bilevel(bits == 1),
           packed(bits < 8 && !bilevel),
-          block(std::max(block_bytes, row_bytes)),
+          block(std::max(block_bytes, row_bytes) + 2 * memory_page),
           pixels(packed ? file.image_width : 0),
           column_sums(runs.start[static_cast<std::size_t>(runs.dots)], 0),
           lanes(bilevel ? row_bytes : 0) {}
 
     void run(file_cursor& in) {
         // At least one row fits the block, so every read makes progress.
-        const std::size_t rows_per_block = row_bytes == 0 ? 1 : block.size() / row_bytes;
+        const std::size_t usable = block.size() - 2 * memory_page;
+        const std::size_t rows_per_block = row_bytes == 0 ? 1 : usable / row_bytes;
+        // The first page boundary inside the block.
+        const auto address = reinterpret_cast<std::uintptr_t>(block.data());
+        uint8_t* const aligned = block.data() + (memory_page - address % memory_page) % memory_page;
         int r = 0;
         while (r < file.image_length) {
             move_to_row(file, in, static_cast<uint16_t>(r));
@@ -81,17 +90,15 @@ public:
             while (r < end) {
                 const int rows =
                     static_cast<int>(std::min<std::size_t>(rows_per_block, std::size_t(end - r)));
-                const std::size_t got = in.read(block.data(), row_bytes * std::size_t(rows));
+                uint8_t* const into = aligned + in.position() % memory_page;
+                const std::size_t got = in.read(into, row_bytes * std::size_t(rows));
                 // Rows past the end of the file hold nothing; the part of a row that is missing
                 // reads as 0.
                 const int read_rows =
                     row_bytes == 0 ? 0 : static_cast<int>((got + row_bytes - 1) / row_bytes);
-                std::fill(
-                    block.begin() + static_cast<std::ptrdiff_t>(got),
-                    block.begin() + static_cast<std::ptrdiff_t>(row_bytes * std::size_t(read_rows)),
-                    uint8_t{0});
+                std::fill(into + got, into + row_bytes * std::size_t(read_rows), uint8_t{0});
                 for (int i = 0; i < read_rows; ++i)
-                    add_row(r + i, &block[row_bytes * std::size_t(i)]);
+                    add_row(r + i, into + row_bytes * std::size_t(i));
                 r += rows;
             }
         }

@@ -17,6 +17,9 @@ namespace tg {
 namespace {
 
 constexpr std::size_t buffer_size = 1 << 16;
+// Reads of at least this many bytes go straight from the file into the caller's memory, so
+// that a strip of a few rows is not copied twice on its way.
+constexpr std::size_t direct_read = 1 << 12;
 
 class stdio_input : public input_file {
 public:
@@ -31,7 +34,7 @@ public:
         while (got < count) {
             if (next == filled) {
                 // Large reads bypass the buffer.
-                if (count - got >= buffer_size) {
+                if (count - got >= direct_read) {
                     const std::size_t direct = std::fread(out + got, 1, count - got, stream);
                     got += direct;
                     break;
@@ -130,6 +133,8 @@ std::unique_ptr<input_file> host_file_system::open_read(const std::string& name,
     }
     std::FILE* stream = std::fopen(name.c_str(), "rb");
     if (!stream) return nullptr;
+    // The input keeps a buffer of its own; the stream's would copy every byte once more.
+    std::setvbuf(stream, nullptr, _IONBF, 0);
     // Positions are 32-bit: a larger file is read as far as they reach.
     const auto bytes = static_cast<uint64_t>(status.st_size);
     const uint32_t size = bytes > 0xffffffffu ? 0xffffffffu : static_cast<uint32_t>(bytes);
