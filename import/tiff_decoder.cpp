@@ -308,6 +308,21 @@ private:
         if (TIFFReadScanline(tiff, line_bytes.data(), next, 0) < 0) {
             return fail("The TIFF data is damaged");
         }
+        // The common scans in whole loops of their own.
+        if (how == reading::gray && bits == 8) {
+            const uint8_t flip = white_is_zero ? 0 : 255;
+            for (uint32_t x = 0; x < full.width; ++x) {
+                darkness[x] = static_cast<uint8_t>(line_bytes[x] ^ flip);
+            }
+            return true;
+        }
+        if (how == reading::gray && bits == 1) {
+            const uint8_t ink = white_is_zero ? 1 : 0;
+            for (uint32_t x = 0; x < full.width; ++x) {
+                darkness[x] = (line_bytes[x / 8] >> (7 - x % 8) & 1) == ink ? 255 : 0;
+            }
+            return true;
+        }
         for (uint32_t x = 0; x < full.width; ++x) {
             if (how == reading::gray) {
                 const uint8_t level = gray_level(x);
