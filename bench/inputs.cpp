@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/import_bytes.h"
+#include "tests/picture_encoders.h"
 
 namespace tg {
 namespace {
@@ -21,10 +22,9 @@ struct file_closer {
 using output = std::unique_ptr<std::FILE, file_closer>;
 
 // Ink in text lines of a sixth of an inch, in letter cells of 50 pixels with gaps for words.
-bool ink(int x, int y) {
+bool ink(int x, int y, int width) {
     constexpr int margin = 600;
-    if (x < margin || y < margin || x >= page_pixels_across - margin ||
-        y >= page_pixels_down - margin) {
+    if (x < margin || y < margin || x >= width - margin || y >= page_pixels_down - margin) {
         return false;
     }
     const int line = (y - margin) / 100;
@@ -46,16 +46,17 @@ bool ink(int x, int y) {
 
 }  // namespace
 
-bool write_page_scan(const std::string& path, uint16_t bits, uint16_t rows_per_strip) {
-    const uint32_t row_bytes = bits == 1 ? (page_pixels_across + 7) / 8 : page_pixels_across;
+bool write_page_scan(const std::string& path, uint16_t bits, uint16_t rows_per_strip,
+                     uint16_t width) {
+    const uint32_t row_bytes = bits == 1 ? (width + 7u) / 8 : width;
     const uint32_t strips = (page_pixels_down + rows_per_strip - 1u) / rows_per_strip;
     std::string pixels;
     pixels.reserve(static_cast<std::size_t>(row_bytes) * page_pixels_down);
     std::vector<uint8_t> row(row_bytes);
     for (int y = 0; y < page_pixels_down; ++y) {
         std::fill(row.begin(), row.end(), uint8_t{0});
-        for (int x = 0; x < page_pixels_across; ++x) {
-            const bool dark = ink(x, y);
+        for (int x = 0; x < width; ++x) {
+            const bool dark = ink(x, y, width);
             if (bits == 1) {
                 if (dark)
                     row[static_cast<std::size_t>(x / 8)] |= static_cast<uint8_t>(0x80 >> (x % 8));
@@ -77,7 +78,7 @@ bool write_page_scan(const std::string& path, uint16_t bits, uint16_t rows_per_s
     constexpr uint16_t long_type = 4;
     constexpr uint16_t rational_type = 5;
     const std::vector<tiff_field> fields{
-        {256, short_type, 1, {page_pixels_across}},
+        {256, short_type, 1, {width}},
         {257, short_type, 1, {page_pixels_down}},
         {258, short_type, 1, {bits}},
         {259, short_type, 1, {1}},
@@ -95,6 +96,48 @@ bool write_page_scan(const std::string& path, uint16_t bits, uint16_t rows_per_s
     if (!file) return false;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
     return std::fclose(file.release()) == 0 && written;
+}
+
+bool write_page_pictures(const std::string& directory) {
+    test_picture page = blank_picture(page_pixels_across, page_pixels_down);
+    for (uint32_t y = 0; y < page.height; ++y) {
+        for (uint32_t x = 0; x < page.width; ++x) {
+            if (ink(static_cast<int>(x), static_cast<int>(y), page_pixels_across))
+                page.at(x, y) = 30;
+        }
+    }
+    // The letter cells with ink, as boxes in points (600 pixels an inch, 72 points).
+    std::vector<std::array<int, 4>> boxes;
+    for (int y = 600; y < page_pixels_down - 600; y += 100) {
+        for (int x = 600; x < page_pixels_across - 600; x += 50) {
+            bool any = false;
+            for (int dy = 20; dy < 80 && !any; dy += 2) {
+                for (int dx = 0; dx < 38 && !any; dx += 2)
+                    any = ink(x + dx, y + dy, page_pixels_across);
+            }
+            if (any) {
+                boxes.push_back({x * 72 / 600, (page_pixels_down - y - 80) * 72 / 600,
+                                 38 * 72 / 600, 60 * 72 / 600});
+            }
+        }
+    }
+    const std::pair<const char*, std::string> files[] = {
+        {"page.jpg", jpeg_bytes(page, 90)},
+        {"page.png", png_bytes(page, png_kind::gray8)},
+        {"page_lzw.tif", tiff_file({page}, 5, tiff_samples::gray8)},
+        {"page_g4.tif", tiff_file({page}, 4, tiff_samples::bilevel)},
+        {"page.gif", gif_bytes({page})},
+        {"page.webp", webp_bytes(page, false)},
+        {"page.pdf", pdf_boxes(612, 792, boxes)},
+    };
+    bool written = true;
+    for (const auto& [name, bytes] : files) {
+        output file(std::fopen((directory + "/" + name).c_str(), "wb"));
+        if (!file) return false;
+        written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() && written;
+        written = std::fclose(file.release()) == 0 && written;
+    }
+    return written;
 }
 
 bool write_clipart(const std::string& path, int segments) {

@@ -15,7 +15,14 @@ constexpr uint16_t page_pixels_down = 6600;
 // 0) or 1 bit (white is 0), in strips of the given rows (page_pixels_down for one strip). The
 // pixel data starts at offset 8 and the strips follow one another, so a plain loop can read it
 // from there. False when the file could not be written.
-bool write_page_scan(const std::string& path, uint16_t bits, uint16_t rows_per_strip);
+// A width other than the page's keeps the page's height and margins.
+bool write_page_scan(const std::string& path, uint16_t bits, uint16_t rows_per_strip,
+                     uint16_t width = page_pixels_across);
+
+// Writes the 8-bit page through each picture library's own encoder into the directory, as
+// page.jpg (quality 90), page.png, page_lzw.tif, page_g4.tif (1 bit), page.gif and page.webp
+// (lossy, quality 90), and page.pdf with the letter marks as filled boxes. False on failure.
+bool write_page_pictures(const std::string& directory);
 
 // Writes a WPG file of a letter page of drawing units with this many straight segments: half of
 // them as line records, half as polylines of 100 segments each. False on failure.

@@ -1,6 +1,7 @@
 // Writes the scans and the clip-art file of the timings into a directory, for
-// bench/compare-import: page8_6600.tif, page8_8.tif, page1_6600.tif, page1_8.tif and
-// segments.wpg.
+// bench/compare-import: page8_6600.tif, page8_8.tif, page1_6600.tif, page1_8.tif, the 8-bit
+// pages of one strip 4096 and 4104 pixels wide (page8_w4096.tif, page8_w4104.tif), the page as
+// pictures of every format the picture item reads (see write_page_pictures) and segments.wpg.
 #include <cstdio>
 #include <string>
 
@@ -20,6 +21,11 @@ int main(int argc, char** argv) {
             written = tg::write_page_scan(name, bits, rows) && written;
         }
     }
+    for (uint16_t width : {uint16_t{4096}, uint16_t{4104}}) {
+        const std::string name = directory + "/page8_w" + std::to_string(width) + ".tif";
+        written = tg::write_page_scan(name, 8, tg::page_pixels_down, width) && written;
+    }
+    written = tg::write_page_pictures(directory) && written;
     written = tg::write_clipart(directory + "/segments.wpg", 10000) && written;
     if (!written) std::fprintf(stderr, "make_inputs: cannot write into %s\n", argv[1]);
     return written ? 0 : 1;

@@ -311,9 +311,19 @@ std::string with_cross_reference(const std::vector<std::string>& objects) {
 }  // namespace
 
 std::string pdf_text(int width, int height, int left, int bottom, int box_width, int box_height) {
-    const std::string drawing = "0 g " + std::to_string(left) + " " + std::to_string(bottom) + " " +
-                                std::to_string(box_width) + " " + std::to_string(box_height) +
-                                " re f";
+    return pdf_boxes(width, height, {{left, bottom, box_width, box_height}});
+}
+
+std::string pdf_boxes(int width, int height, const std::vector<std::array<int, 4>>& boxes) {
+    std::string drawing = "0 g";
+    for (const auto& box : boxes) {
+        for (int number : box) {
+            drawing += ' ';
+            drawing += std::to_string(number);
+        }
+        drawing += " re";
+    }
+    drawing += " f";
     return with_cross_reference({
         "<< /Type /Catalog /Pages 2 0 R >>",
         "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",

@@ -2,6 +2,7 @@
 // shape as PNG, JPEG, GIF, WebP and TIFF of several compressions, and PDF and SVG as text.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ std::string tiff_file(const std::vector<test_picture>& pages, uint16_t compressi
 
 // A one-page PDF of the given size in points with a filled black rectangle, written as text.
 std::string pdf_text(int width, int height, int left, int bottom, int box_width, int box_height);
+// The same with many black rectangles: left, bottom, width and height in points each.
+std::string pdf_boxes(int width, int height, const std::vector<std::array<int, 4>>& boxes);
 // An SVG of the given size with a black rectangle.
 std::string svg_text(int width, int height, int left, int top, int box_width, int box_height);
 
