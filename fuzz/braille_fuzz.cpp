@@ -1,6 +1,7 @@
 // The BRF and PEF readers on any bytes: a refused file leaves the image alone; an accepted one
 // gives whole cells, at most 180 x 180 dots, black and white; and the picture read is written
 // as BRF and as PEF and read back to the same dots.
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -36,8 +37,18 @@ bool same_dots(const tg::tavrel& one, const tg::tavrel& other) {
     return one.dots == other.dots;
 }
 
+// Grids made once for the whole run and cleared before each use: a fresh one a run would cost
+// more than the reading.
+tg::tavrel& blank_grid(int which) {
+    static const auto grids = std::make_unique<std::array<tg::tavrel, 2>>();
+    tg::tavrel& grid = (*grids)[static_cast<std::size_t>(which)];
+    grid.dots.fill(0);
+    return grid;
+}
+
 void expect_read_back(tg::tavrel& image, const std::string& bytes) {
-    auto again = std::make_unique<tg::tavrel>();
+    tg::tavrel* again = &blank_grid(1);
+    again->width = again->height = 0;
     const reading back = read_into(*again, bytes);
     // A picture without a raised dot is written without a cell, and such a page is refused.
     if (tg::max_dot(image) == 0) {
@@ -51,7 +62,7 @@ void expect_read_back(tg::tavrel& image, const std::string& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    auto image = std::make_unique<tg::tavrel>();
+    tg::tavrel* image = &blank_grid(0);
     image->width = 7;
     image->height = 5;
     tg::set_dot(*image, 3, 4, 300);

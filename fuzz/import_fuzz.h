@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "base/message_sink.h"
 #include "embosser/printer.h"
 #include "image/image_slots.h"
 #include "platform/memory_platform.h"
@@ -68,8 +69,8 @@ struct fuzz_session {
     }
 };
 
-// reader(ui, name) makes the object; usable(object) says whether it may be drawn; draw(ui,
-// object, setup) and report(ui, object) are the commands.
+// reader(ui, name, sink) makes the object, its lines going to the sink; usable(object) says whether
+// it may be drawn; draw(ui, object, setup) and report(ui, object) are the commands.
 template <typename Reader, typename Usable, typename Draw, typename Report>
 int check_import(const uint8_t* data, std::size_t size, Reader reader, Usable usable, Draw draw,
                  Report report) {
@@ -84,7 +85,8 @@ int check_import(const uint8_t* data, std::size_t size, Reader reader, Usable us
                                   std::to_string(choice[2] * 41) + "\r";
     for (const std::string& keys : {std::string("ay"), magnified}) {
         fuzz_session session(keys, file);
-        auto object = reader(session.ui, "picture");
+        // The reader's own lines are not looked at: they go nowhere, not through a panel.
+        auto object = reader(session.ui, "picture", [](const std::string&) {});
         report(session.ui, *object);
         if (usable(*object)) draw(session.ui, *object, setup);
         session.check();

@@ -29,7 +29,11 @@ int check_text_image(const uint8_t* data, std::size_t size, Read read, Text text
         if (!in) std::abort();
         read(image, *in, setup);
     };
-    auto image = std::make_unique<tavrel>();
+    // Two grids made once for the whole run: a fresh pair a run would cost more than the
+    // reading. Each run leaves them blank again (see the end).
+    static const auto grids = std::make_unique<std::array<tavrel, 2>>();
+    tavrel* image = &(*grids)[0];
+    tavrel* again = &(*grids)[1];
     image->width = 9;
     image->height = 9;
     set_dot(*image, 3, 4, 77);
@@ -47,9 +51,14 @@ int check_text_image(const uint8_t* data, std::size_t size, Read read, Text text
             std::abort();
         }
     }
-    auto again = std::make_unique<tavrel>();
     read_into(*again, text(*image));
     if (again->dots != image->dots) std::abort();
+    // Every dot lies inside the image (checked above): clearing that rectangle leaves both
+    // grids blank for the next run.
+    for (int y = 0; y < image->height; ++y) {
+        std::memset(image->row(y).data(), 0, sizeof(uint16_t) * image->width);
+        std::memset(again->row(y).data(), 0, sizeof(uint16_t) * image->width);
+    }
     return 0;
 }
 
