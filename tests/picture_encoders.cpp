@@ -49,6 +49,7 @@ std::string png_bytes(const test_picture& picture, png_kind kind) {
         const uint8_t level = picture.levels[i];
         switch (kind) {
             case png_kind::gray8:
+            case png_kind::gray8_interlaced:
                 samples.push_back(level);
                 break;
             case png_kind::gray16:
@@ -67,6 +68,7 @@ std::string png_bytes(const test_picture& picture, png_kind kind) {
         }
     }
     header.bit_depth = kind == png_kind::gray16 ? 16 : 8;
+    header.interlace_method = kind == png_kind::gray8_interlaced ? 1 : 0;
     header.color_type = kind == png_kind::rgb8    ? SPNG_COLOR_TYPE_TRUECOLOR
                         : kind == png_kind::rgba8 ? SPNG_COLOR_TYPE_TRUECOLOR_ALPHA
                                                   : SPNG_COLOR_TYPE_GRAYSCALE;

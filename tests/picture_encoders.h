@@ -27,7 +27,8 @@ test_picture drawn_shape(uint32_t width, uint32_t height);
 // Every pixel black below the level 128, white from it on.
 test_picture bilevel(test_picture picture);
 
-enum class png_kind { gray8, gray16, rgb8, rgba8 };
+// gray8_interlaced: Adam7, whose rows come pass by pass.
+enum class png_kind { gray8, gray8_interlaced, gray16, rgb8, rgba8 };
 std::string png_bytes(const test_picture& picture, png_kind kind);
 std::string jpeg_bytes(const test_picture& picture, int quality);
 // One frame a picture, all of the first one's size; several make an animation.

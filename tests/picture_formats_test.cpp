@@ -52,6 +52,8 @@ TEST(PictureFormats, EveryEncodingGivesTheDotsOfItsUncompressedTwin) {
     };
     const case_ cases[] = {
         {"PNG gray", [](const test_picture& p) { return png_bytes(p, png_kind::gray8); }, 0, false},
+        {"PNG interlaced",
+         [](const test_picture& p) { return png_bytes(p, png_kind::gray8_interlaced); }, 0, false},
         {"PNG 16-bit gray", [](const test_picture& p) { return png_bytes(p, png_kind::gray16); }, 0,
          false},
         {"PNG RGB", [](const test_picture& p) { return png_bytes(p, png_kind::rgb8); }, 0, false},

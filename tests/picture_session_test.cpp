@@ -85,18 +85,27 @@ TEST(PictureItem, AMultiPageFileAsksForThePage) {
     test_picture second = blank_picture(2, 2);
     first.at(0, 0) = 0;
     second.at(1, 1) = 0;
-    const std::string two_pages = tiff_file({first, second}, 5, tiff_samples::gray8);
-    session_run run(
-        "74pages.tif\r2\r"
-        "ay"
-        "y" +
-            leave_program,
-        {{"pages.tif", two_pages}});
-    EXPECT_EQ(prompt_at_key(run.io, 2 + 10), " The file holds 2 pages. Page number? (1 to 2):");
-    EXPECT_EQ(run.io.report_lines[0], "The picture is 2 pixels wide and 2 pixels high.");
-    // The second page: its bottom right pixel, 63 x 63 dots.
-    EXPECT_EQ(picture_of(run.image_a(), 62, 62, 2, 2), (dot_picture{"..", ".#"}));
-    EXPECT_EQ(grid_dots(run.image_a()), 63 * 63);
+    const std::pair<const char*, std::string> files[] = {
+        {"pages.tif", tiff_file({first, second}, 5, tiff_samples::gray8)},
+        // An animation's second frame drawn over the first, which it does not dispose of.
+        {"pages.gif", gif_bytes({first, second})},
+    };
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        session_run run("74" + std::string(name) +
+                            "\r2\r"
+                            "ay"
+                            "y" +
+                            leave_program,
+                        {{name, bytes}});
+        EXPECT_EQ(prompt_at_key(run.io, 2 + 10), " The file holds 2 pages. Page number? (1 to 2):");
+        EXPECT_EQ(run.io.report_lines[0], "The picture is 2 pixels wide and 2 pixels high.");
+        // The TIFF's second page holds its bottom right pixel only, 63 x 63 dots; the GIF's
+        // second frame covers the whole picture, so its first frame's pixel is gone too.
+        EXPECT_EQ(picture_of(run.image_a(), 62, 62, 2, 2), (dot_picture{"..", ".#"}));
+        EXPECT_EQ(picture_of(run.image_a(), 0, 0, 1, 1), (dot_picture{"."}));
+        EXPECT_EQ(grid_dots(run.image_a()), 63 * 63);
+    }
 }
 
 TEST(PictureItem, APageOutsideTheRangeSkipsAndLeavesTheSlot) {
