@@ -219,18 +219,13 @@ private:
 }  // namespace
 
 std::unique_ptr<picture_decoder> open_jpeg(std::unique_ptr<input_file> file, std::string& failure) {
-    auto decoder = std::make_unique<jpeg_decoder>(std::move(file));
-    if (!decoder->start()) {
-        failure = decoder->failure;
-        return nullptr;
-    }
-    return decoder;
+    return started_decoder(std::make_unique<jpeg_decoder>(std::move(file)), failure);
 }
 
 #else
 
 std::unique_ptr<picture_decoder> open_jpeg(std::unique_ptr<input_file>, std::string& failure) {
-    failure = "This program was built without JPEG pictures (libjpeg was missing).";
+    failure = built_without("JPEG", "libjpeg");
     return nullptr;
 }
 

@@ -1,4 +1,4 @@
-// The size refusal every decoder gives.
+// The size refusal every decoder gives, and the reason of a format built without its library.
 #include "import/picture_decoder.h"
 
 #include "base/format_text.h"
@@ -10,6 +10,11 @@ std::string picture_size_refusal(picture_size size) {
     return format_text("%lu x %lu pixels is too large: at most 60000 a side, 400 million in all.",
                        static_cast<unsigned long>(size.width),
                        static_cast<unsigned long>(size.height));
+}
+
+std::string built_without(std::string_view pictures, std::string_view library) {
+    return "This program was built without " + std::string(pictures) + " pictures (" +
+           std::string(library) + " was missing).";
 }
 
 }  // namespace tg

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace tg {
 
@@ -61,5 +64,20 @@ public:
     // Why the last call failed, in plain words; empty while all goes well.
     std::string failure;
 };
+
+// Starts a freshly made decoder, which reads what the page question and the size need: the
+// decoder ready to read, or null with its failure handed on.
+template <class decoder_type, class... start_args>
+std::unique_ptr<picture_decoder> started_decoder(std::unique_ptr<decoder_type> decoder,
+                                                 std::string& failure, start_args&&... args) {
+    if (!decoder->start(std::forward<start_args>(args)...)) {
+        failure = decoder->failure;
+        return nullptr;
+    }
+    return decoder;
+}
+
+// The reason a format whose library was missing at build time gives for every file of it.
+std::string built_without(std::string_view pictures, std::string_view library);
 
 }  // namespace tg

@@ -561,24 +561,19 @@ std::unique_ptr<decompressed_rows> open_decompressed_rows(std::unique_ptr<input_
 }
 
 std::unique_ptr<picture_decoder> open_tiff(std::unique_ptr<input_file> file, std::string& failure) {
-    auto decoder = std::make_unique<tiff_decoder>(std::move(file));
-    if (!decoder->start()) {
-        failure = decoder->failure;
-        return nullptr;
-    }
-    return decoder;
+    return started_decoder(std::make_unique<tiff_decoder>(std::move(file)), failure);
 }
 
 #else
 
 std::unique_ptr<picture_decoder> open_tiff(std::unique_ptr<input_file>, std::string& failure) {
-    failure = "This program was built without compressed TIFF pictures (libtiff was missing).";
+    failure = built_without("compressed TIFF", "libtiff");
     return nullptr;
 }
 
 std::unique_ptr<decompressed_rows> open_decompressed_rows(std::unique_ptr<input_file>, uint16_t,
                                                           uint16_t, std::string& failure) {
-    failure = "This program was built without compressed TIFF pictures (libtiff was missing).";
+    failure = built_without("compressed TIFF", "libtiff");
     return nullptr;
 }
 

@@ -194,18 +194,13 @@ private:
 }  // namespace
 
 std::unique_ptr<picture_decoder> open_webp(std::unique_ptr<input_file> file, std::string& failure) {
-    auto decoder = std::make_unique<webp_decoder>();
-    if (!decoder->start(*file)) {
-        failure = decoder->failure;
-        return nullptr;
-    }
-    return decoder;
+    return started_decoder(std::make_unique<webp_decoder>(), failure, *file);
 }
 
 #else
 
 std::unique_ptr<picture_decoder> open_webp(std::unique_ptr<input_file>, std::string& failure) {
-    failure = "This program was built without WebP pictures (libwebp was missing).";
+    failure = built_without("WebP", "libwebp");
     return nullptr;
 }
 
