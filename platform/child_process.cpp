@@ -13,6 +13,8 @@
 #include <cerrno>
 #include <chrono>
 
+#include "platform/spawn_setup.h"
+
 extern char** environ;
 
 namespace tg {
@@ -57,29 +59,20 @@ child_result run_host_child(const child_request& request) {
     descriptor reading(ends[0]);
     descriptor writing(ends[1]);
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, input.get(), STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, writing.get(), STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    // The program ignores a broken pipe for itself; the helper gets the usual behaviour.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-
     std::vector<std::string> words = request.command;
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
     pid_t child = 0;
-    const int failed =
-        ::posix_spawnp(&child, arguments[0], &actions, &attributes, arguments.data(), environ);
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
+    int failed = 0;
+    {
+        spawn_setup setup;
+        posix_spawn_file_actions_adddup2(&setup.actions, input.get(), STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&setup.actions, writing.get(), STDOUT_FILENO);
+        posix_spawn_file_actions_addopen(&setup.actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        failed = ::posix_spawnp(&child, arguments[0], &setup.actions, &setup.attributes,
+                                arguments.data(), environ);
+    }
     writing.reset();
     input.reset();
     if (failed != 0) return result;

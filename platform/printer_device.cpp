@@ -19,6 +19,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/spawn_setup.h"
+
 extern char** environ;
 
 namespace tg {
@@ -213,29 +215,20 @@ std::unique_ptr<printer_job> open_command(const std::string& command, job_watch*
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) return nullptr;
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    // The program ignores a broken pipe for itself; the command gets the usual behaviour.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
-
     std::string shell = "sh";
     std::string option = "-c";
     std::string text = command;
     char* arguments[] = {shell.data(), option.data(), text.data(), nullptr};
     pid_t child = 0;
-    const int failed = ::posix_spawn(&child, "/bin/sh", &actions, &attributes, arguments, environ);
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
+    int failed = 0;
+    {
+        spawn_setup setup(true);
+        posix_spawn_file_actions_adddup2(&setup.actions, ends[0], STDIN_FILENO);
+        posix_spawn_file_actions_addopen(&setup.actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_adddup2(&setup.actions, STDOUT_FILENO, STDERR_FILENO);
+        failed =
+            ::posix_spawn(&child, "/bin/sh", &setup.actions, &setup.attributes, arguments, environ);
+    }
     ::close(ends[0]);
     if (failed != 0 || ::fcntl(ends[1], F_SETFL, O_NONBLOCK) != 0) {
         ::close(ends[1]);
