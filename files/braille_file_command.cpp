@@ -4,20 +4,15 @@
 #include <string>
 
 #include "files/braille_file.h"
-#include "screen/file_messages.h"
 #include "screen/file_picker.h"
 #include "screen/prompt_line.h"
 
 namespace tg {
 
 void get_braille_file(dialogue& ui) {
-    std::string name = ask_file_name(ui, "Enter a braille file name: ");
-    if (refused_file_name(ui, name, "Skipping file input.")) return;
-    pick_file_name(ui, name);
-    if (!names_a_file(name)) {
-        ui.say("Skipping file input.");
-        return;
-    }
+    const std::string name =
+        ask_name_to_read(ui, "Enter a braille file name: ", "Skipping file input.");
+    if (name.empty()) return;
     tavrel* image = ask_image(ui);
     if (image == nullptr) {
         ui.say("Skipping file input.");

@@ -75,13 +75,8 @@ void read_image(dialogue& ui, tavrel& image, image_file_kind kind, input_file& i
 }  // namespace
 
 void input_image_file(dialogue& ui, tavrel& image, image_file_kind kind, const printer& setup) {
-    std::string name = ask_file_name(ui, "File name: ");
-    if (refused_file_name(ui, name, "Skipping file input.")) return;
-    pick_file_name(ui, name);
-    if (!names_a_file(name)) {
-        ui.say("Skipping file input.");
-        return;
-    }
+    const std::string name = ask_name_to_read(ui, "File name: ", "Skipping file input.");
+    if (name.empty()) return;
     // VBG and DOT files are DOS text; the others are read as bytes.
     const file_mode mode = kind == image_file_kind::vbg || kind == image_file_kind::dot
                                ? file_mode::text

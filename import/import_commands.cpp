@@ -5,25 +5,12 @@
 
 #include "import/draw_clipart.h"
 #include "import/draw_scanner.h"
-#include "screen/file_messages.h"
 #include "screen/file_picker.h"
 #include "screen/prompt_line.h"
 #include "screen/report_lines.h"
 
 namespace tg {
 namespace {
-
-// The name typed for a file to read, through the picker; empty when none was given.
-std::string ask_import_name(dialogue& ui, const char* prompt) {
-    std::string name = ask_file_name(ui, prompt);
-    if (refused_file_name(ui, name, skipping_image_operation)) return {};
-    pick_file_name(ui, name);
-    if (!names_a_file(name)) {
-        ui.say(skipping_image_operation);
-        return {};
-    }
-    return name;
-}
 
 // Answers Y to the question: the open file is let go.
 bool wants_another(dialogue& ui, const char* question) {
@@ -38,7 +25,8 @@ void clipart_command(dialogue& ui, std::unique_ptr<clipart>& current, const prin
         current.reset();
     }
     if (!current) {
-        const std::string name = ask_import_name(ui, "Enter a WPG file name: ");
+        const std::string name =
+            ask_name_to_read(ui, "Enter a WPG file name: ", skipping_image_operation);
         if (name.empty()) return;
         current = std::make_unique<clipart>(ui.io.files(), name, ui.sink());
         if (current->records.empty()) {
@@ -56,7 +44,8 @@ void scanner_command(dialogue& ui, std::unique_ptr<scanner>& current, const prin
         current.reset();
     }
     if (!current) {
-        const std::string name = ask_import_name(ui, "Enter a TIFF file name: ");
+        const std::string name =
+            ask_name_to_read(ui, "Enter a TIFF file name: ", skipping_image_operation);
         if (name.empty()) return;
         current = std::make_unique<scanner>(ui.io.files(), name, ui.sink());
         if (current->image_width == 0) {

@@ -49,4 +49,15 @@ void pick_file_name(dialogue& ui, std::string& name) {
     name = chosen ? directory + found[*chosen] : std::string();
 }
 
+std::string ask_name_to_read(dialogue& ui, std::string_view prompt, const char* skip_line) {
+    std::string name = ask_file_name(ui, prompt);
+    if (refused_file_name(ui, name, skip_line)) return {};
+    pick_file_name(ui, name);
+    if (!names_a_file(name)) {
+        ui.say(skip_line);
+        return {};
+    }
+    return name;
+}
+
 }  // namespace tg

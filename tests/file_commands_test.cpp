@@ -304,6 +304,35 @@ TEST(FileCommands, ANameWithAControlCharacterIsRefused) {
     EXPECT_EQ(io.disk.contents.size(), 1u);
 }
 
+TEST(FileCommands, EveryFileToReadRefusesAControlCharacterOrNoName) {
+    struct case_ {
+        const char* title;
+        std::string keys;
+        lines expected;
+    };
+    const std::string refusal = "A file name cannot hold control characters.";
+    const std::vector<case_> cases{
+        {"TAV file", "13a\r", {"Skipping file input."}},
+        {"TAV file, control", "13aa\x01.tav\r", {refusal, "Skipping file input."}},
+        {"WPG file", "16 \r", {"Skipping image operation."}},
+        {"WPG file, control", "16a\x01.wpg\r", {refusal, "Skipping image operation."}},
+        {"TIFF file", "17\r", {"Skipping image operation."}},
+        {"TIFF file, control", "17a\x01.tif\r", {refusal, "Skipping image operation."}},
+        {"braille file", "773\r", {"Skipping file input."}},
+        {"braille file, control", "773a\x01.brf\r", {refusal, "Skipping file input."}},
+    };
+    for (const case_& c : cases) {
+        SCOPED_TRACE(c.title);
+        test_platform io{c.keys + leave};
+        io.disk.contents["a\x01.tav"] = "TAV";
+        io.disk.contents["a\x01.wpg"] = "WPG";
+        io.disk.contents["a\x01.tif"] = "TIFF";
+        io.disk.contents["a\x01.brf"] = "A\r\n";
+        run_program(io);
+        EXPECT_EQ(io.report_lines, c.expected);
+    }
+}
+
 TEST(FileCommands, AnAutomaticNameIsNeverAFileThatCannotBeRead) {
     test_platform io{save_automatic('3', 'a') + leave};
     io.disk.contents["tavrel01.tav"] = "someone else's";
