@@ -1,7 +1,6 @@
 // Opening a picture file: its format from its first bytes, then that format's decoder.
 #include "import/picture_formats.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace tg {
@@ -9,30 +8,6 @@ namespace {
 
 // Enough of the start of a file to find an SVG's root element after its XML prologue.
 constexpr std::size_t sniffed_bytes = 4096;
-
-class string_input : public input_file {
-public:
-    explicit string_input(std::string bytes) : bytes(std::move(bytes)) {}
-    int get() override {
-        return at < bytes.size() ? static_cast<uint8_t>(bytes[at++]) : end_of_file;
-    }
-    std::size_t read(uint8_t* buffer, std::size_t count) override {
-        const std::size_t got = std::min(count, bytes.size() - at);
-        if (got != 0) std::memcpy(buffer, bytes.data() + at, got);
-        at += got;
-        return got;
-    }
-    bool seek(uint32_t position) override {
-        if (position > bytes.size()) return false;
-        at = position;
-        return true;
-    }
-    uint32_t size() const override { return static_cast<uint32_t>(bytes.size()); }
-
-private:
-    std::string bytes;
-    std::size_t at = 0;
-};
 
 bool starts_with(const std::string& text, const char* prefix, std::size_t length) {
     return text.size() >= length && text.compare(0, length, prefix, length) == 0;
@@ -45,10 +20,6 @@ bool looks_like_svg(const std::string& start) {
 }
 
 }  // namespace
-
-std::unique_ptr<input_file> memory_input(std::string bytes) {
-    return std::make_unique<string_input>(std::move(bytes));
-}
 
 picture_format format_of(const std::string& start) {
     if (starts_with(start, "\x89PNG\r\n\x1a\n", 8)) return picture_format::png;

@@ -31,9 +31,6 @@ std::unique_ptr<picture_decoder> open_pdf(platform& io, const std::string& name,
 std::unique_ptr<picture_decoder> open_svg(platform& io, const std::string& name, page_dots page,
                                           std::string& failure);
 
-// A file in memory, read like any other (a helper program's output).
-std::unique_ptr<input_file> memory_input(std::string bytes);
-
 // The format the first bytes name, by their signature.
 enum class picture_format { png, jpeg, gif, webp, tiff, pdf, svg, unknown };
 picture_format format_of(const std::string& start);

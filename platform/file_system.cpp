@@ -1,11 +1,42 @@
-// What every file implementation shares: block reads, string writes, the causes of failures
-// and the safe save.
+// What every file implementation shares: block reads, string writes, a file in memory, the
+// causes of failures and the safe save.
 #include "platform/file_system.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace tg {
+namespace {
+
+class string_input : public input_file {
+public:
+    explicit string_input(std::string bytes) : bytes(std::move(bytes)) {}
+    int get() override {
+        if (position >= bytes.size()) return end_of_file;
+        return static_cast<uint8_t>(bytes[position++]);
+    }
+    std::size_t read(uint8_t* buffer, std::size_t count) override {
+        const std::size_t got = std::min(count, bytes.size() - position);
+        // An empty read may come with no buffer at all, which memcpy must not be given.
+        if (got != 0) std::memcpy(buffer, bytes.data() + position, got);
+        position += got;
+        return got;
+    }
+    bool seek(uint32_t to) override {
+        if (to > bytes.size()) return false;
+        position = to;
+        return true;
+    }
+    uint32_t size() const override { return static_cast<uint32_t>(bytes.size()); }
+
+private:
+    std::string bytes;
+    std::size_t position = 0;
+};
+
+}  // namespace
 
 std::size_t input_file::read(uint8_t* buffer, std::size_t count) {
     std::size_t got = 0;
@@ -15,6 +46,10 @@ std::size_t input_file::read(uint8_t* buffer, std::size_t count) {
         buffer[got++] = static_cast<uint8_t>(byte);
     }
     return got;
+}
+
+std::unique_ptr<input_file> memory_input(std::string bytes) {
+    return std::make_unique<string_input>(std::move(bytes));
 }
 
 bool output_file::write(const std::string& bytes) {

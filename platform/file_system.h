@@ -45,6 +45,9 @@ enum class file_error {
     other,
 };
 
+// A file in memory, read like any other (a helper program's output, a test's file).
+std::unique_ptr<input_file> memory_input(std::string bytes);
+
 // The cause in words that follow "...: " in a message ("the disk is full").
 const char* file_error_words(file_error error);
 // The cause of a failed system call, from its errno.

@@ -3,39 +3,10 @@
 
 #include <fnmatch.h>
 
-#include <algorithm>
-#include <cstring>
-
 #include "platform/text_streams.h"
 
 namespace tg {
 namespace {
-
-class memory_input : public input_file {
-public:
-    explicit memory_input(std::string bytes) : bytes(std::move(bytes)) {}
-    int get() override {
-        if (position >= bytes.size()) return end_of_file;
-        return static_cast<uint8_t>(bytes[position++]);
-    }
-    std::size_t read(uint8_t* buffer, std::size_t count) override {
-        const std::size_t got = std::min(count, bytes.size() - position);
-        // An empty read may come with no buffer at all, which memcpy must not be given.
-        if (got != 0) std::memcpy(buffer, bytes.data() + position, got);
-        position += got;
-        return got;
-    }
-    bool seek(uint32_t to) override {
-        if (to > bytes.size()) return false;
-        position = to;
-        return true;
-    }
-    uint32_t size() const override { return static_cast<uint32_t>(bytes.size()); }
-
-private:
-    std::string bytes;
-    std::size_t position = 0;
-};
 
 // Writes into the map's bytes; a hard-linked twin gets the same bytes as each one is written.
 class memory_output : public output_file {
@@ -76,7 +47,7 @@ std::unique_ptr<input_file> memory_file_system::open_read(const std::string& nam
     if (found == contents.end() || directories.count(name) != 0 || read_faults.count(name) != 0) {
         return nullptr;
     }
-    return in_mode(std::make_unique<memory_input>(found->second), mode);
+    return in_mode(memory_input(found->second), mode);
 }
 
 file_error memory_file_system::unreadable_cause(const std::string& name) {
