@@ -143,8 +143,12 @@ public:
                 if (!is_black_and_white(image)) return fail(needs_black_and_white(request.input));
                 const std::size_t before = io.report_lines.size();
                 if (!send_image_to_printer(ui, image, *state->setup)) {
-                    // The printer's own line names it and says what failed.
-                    const std::string line = io.report_lines.back();
+                    // The printer's own line names it and says what failed; a long name has
+                    // split it at blanks on the panel, and standard error takes it whole.
+                    std::string line;
+                    for (std::size_t i = before; i < io.report_lines.size(); ++i) {
+                        line += (line.empty() ? "" : " ") + io.report_lines[i];
+                    }
                     io.report_lines.resize(before);
                     return fail(line);
                 }

@@ -44,4 +44,13 @@ std::vector<std::string> panel_lines(const std::string& text) {
     return lines;
 }
 
+std::string panel_line_cut(const std::string& text) {
+    if (text.size() <= panel_line_width) return text;
+    const std::size_t blank = text.rfind(' ', panel_line_width);
+    const std::size_t end =
+        blank == std::string::npos ? std::string::npos : text.find_last_not_of(' ', blank);
+    if (end == std::string::npos) return text.substr(0, panel_line_width);
+    return text.substr(0, end + 1);
+}
+
 }  // namespace tg

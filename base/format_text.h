@@ -17,5 +17,8 @@ constexpr std::size_t panel_line_width = 78;
 // The text as lines of at most 78 characters, each split at the last blank that lets it fit
 // (a single word longer than a line gets a line of its own, whole).
 std::vector<std::string> panel_lines(const std::string& text);
+// The text's words that fit one line, cut at the last blank that lets them fit (a first word
+// longer than a line is cut at the line's end): for a reason that must stay one line.
+std::string panel_line_cut(const std::string& text);
 
 }  // namespace tg

@@ -39,5 +39,33 @@ TEST(PanelLines, LongTextIsSplitAtTheLastBlankThatFits) {
     }
 }
 
+TEST(PanelLineCut, LongTextKeepsTheWholeWordsThatFitOneLine) {
+    const std::string seventy_eight(78, 'x');
+    struct cut_case {
+        const char* title;
+        std::string text;
+        std::string expected;
+    };
+    const cut_case cases[] = {
+        {"short", "The file ends before the picture does.",
+         "The file ends before the picture does."},
+        {"exactly 78",
+         "This program was built without compressed TIFF pictures (libtiff was missing).",
+         "This program was built without compressed TIFF pictures (libtiff was missing)."},
+        {"a word across the edge goes with the rest",
+         "This kind of TIFF picture cannot be read: Sorry, can not handle separated image with "
+         "InkSet=2.",
+         "This kind of TIFF picture cannot be read: Sorry, can not handle separated"},
+        {"a blank right after the edge", seventy_eight + " more", seventy_eight},
+        {"the blanks before the cut go too", "Reason:" + std::string(75, ' ') + "more", "Reason:"},
+        {"a first word longer than a line is cut at its end", seventy_eight + "yz and more",
+         seventy_eight},
+    };
+    for (const cut_case& c : cases) {
+        SCOPED_TRACE(c.title);
+        EXPECT_EQ(panel_line_cut(c.text), c.expected);
+    }
+}
+
 }  // namespace
 }  // namespace tg

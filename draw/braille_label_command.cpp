@@ -33,7 +33,7 @@ constexpr const char* label_erased = "Label erased from cell line %d, cells %d t
 constexpr const char* place_prompt =
     "Cell line and cell for the label (ENTER lists the free places): ";
 constexpr const char* place_help =
-    "Type the cell line and the cell, such as 3 5, or press ENTER for the free places.";
+    "Type the cell line and the cell, such as 3 5; ENTER lists the free places.";
 
 constexpr std::array<const char*, 3> walk_help{
     "Press SPACE or BACKSPACE to move through the list.",

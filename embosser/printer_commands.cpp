@@ -64,12 +64,13 @@ bool finish_print_job(dialogue& ui, printer_job& job, bool written) {
     return true;
 }
 
+// The printer's name comes from the environment and may be of any length.
 void say_printer_not_opened(dialogue& ui) {
-    ui.say(format_text("Cannot open the printer %s.", ui.io.printer_name().c_str()));
+    ui.say_fitted(format_text("Cannot open the printer %s.", ui.io.printer_name().c_str()));
 }
 
 void say_printer_not_written(dialogue& ui) {
-    ui.say(format_text("Cannot write to the printer %s.", ui.io.printer_name().c_str()));
+    ui.say_fitted(format_text("Cannot write to the printer %s.", ui.io.printer_name().c_str()));
 }
 
 }  // namespace tg

@@ -58,7 +58,8 @@ bool fill_image(dialogue& ui, const scanner& file, tavrel& image, uint16_t scale
         std::unique_ptr<decompressed_rows> rows = open_decompressed_rows(
             std::move(opened), file.image_width, file.bits_per_sample, failure);
         if (!rows) {
-            ui.say(failure);
+            // libtiff's words can be long: the reason stays one line.
+            ui.say(panel_line_cut(failure));
             return false;
         }
         ui.say(may_take_some_time);
@@ -66,9 +67,7 @@ bool fill_image(dialogue& ui, const scanner& file, tavrel& image, uint16_t scale
         sum_decompressed_pixels(file, *rows, image, halves_pixels(rows->bits, scale));
     } else {
         if (needs_other_reading(file)) {
-            ui.say(
-                "This picture is tiled or has several samples a pixel: its dots will not look "
-                "right.");
+            ui.say("This picture is tiled or has several samples a pixel: its dots will be wrong.");
         }
         ui.say(may_take_some_time);
         ui.io.show();
@@ -125,10 +124,10 @@ void report_scanner(dialogue& ui, const scanner& file) {
     } else if (file.x_resolution) {
         // The file gives the resolution across only.
         const rational x = *file.x_resolution;
-        ui.say(format_text(
-            "Image resolution is %ld/%ld dots per inch across; the resolution "
-            "down is not available.",
-            long{static_cast<int32_t>(x.numerator)}, long{static_cast<int32_t>(x.denominator)}));
+        ui.say(format_text("Image resolution is %ld/%ld dots per inch across.",
+                           long{static_cast<int32_t>(x.numerator)},
+                           long{static_cast<int32_t>(x.denominator)}));
+        ui.say("The resolution down is not available.");
     } else {
         ui.say("The image resolution is not available.");
     }

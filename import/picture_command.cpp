@@ -19,14 +19,11 @@
 namespace tg {
 namespace {
 
-// A reason longer than this is cut, so that it stays on one line of the Report Panel.
-constexpr std::size_t reason_width = 76;
-
-void refuse(dialogue& ui, const std::string& name, std::string reason) {
+// The reason stays one line of the Report Panel: a long one (a library's words) loses its last
+// words.
+void refuse(dialogue& ui, const std::string& name, const std::string& reason) {
     ui.say(format_text("Cannot read the picture in %s.", name.c_str()));
-    if (reason.empty()) reason = "The picture is damaged.";
-    if (reason.size() > reason_width) reason.resize(reason_width);
-    ui.say(reason);
+    ui.say(reason.empty() ? "The picture is damaged." : panel_line_cut(reason));
 }
 
 }  // namespace

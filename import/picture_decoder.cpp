@@ -7,7 +7,7 @@ namespace tg {
 
 std::string picture_size_refusal(picture_size size) {
     if (size.width == 0 || size.height == 0) return "The picture has no pixels.";
-    return format_text("%lu x %lu pixels is too large: at most 60000 a side, 400 million in all.",
+    return format_text("%lu x %lu pixels is too large: over 60000 a side or 400 million.",
                        static_cast<unsigned long>(size.width),
                        static_cast<unsigned long>(size.height));
 }

@@ -29,6 +29,8 @@ public:
     // The environment the program sees; nothing is set unless a test sets it.
     std::map<std::string, std::string> variables;
     bool printer_fails = false;
+    // How the printer is named in messages.
+    std::string printer_label = "test printer";
     // When set, the printer takes this many bytes, then every write fails.
     long printer_limit = -1;
     // How long the printer makes each job wait before it takes its first byte (-1: for ever).
@@ -71,7 +73,7 @@ public:
     file_system& files() override { return disk; }
     std::unique_ptr<output_file> open_printer() override;
     std::unique_ptr<printer_job> open_printer_job(printer_notice not_taking) override;
-    std::string printer_name() override { return "test printer"; }
+    std::string printer_name() override { return printer_label; }
     child_result run_child(const child_request& request) override;
     std::optional<std::string> environment(const std::string& name) override;
     std::string program_path() override { return path; }

@@ -106,9 +106,9 @@ TEST(BrailleLabelSession, APlaceOutsideTheImageOrNoNumbersChangesNothing) {
         {"1 65536\r", {"The label does not fit inside the image there."}},
         {"3\rx y\r1 2 3\r\x1b\r",
          {
-             "Type the cell line and the cell, such as 3 5, or press ENTER for the free places.",
-             "Type the cell line and the cell, such as 3 5, or press ENTER for the free places.",
-             "Type the cell line and the cell, such as 3 5, or press ENTER for the free places.",
+             "Type the cell line and the cell, such as 3 5; ENTER lists the free places.",
+             "Type the cell line and the cell, such as 3 5; ENTER lists the free places.",
+             "Type the cell line and the cell, such as 3 5; ENTER lists the free places.",
              "Skipping image operation.",
          }},
     };

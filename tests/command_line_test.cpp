@@ -435,6 +435,12 @@ TEST_F(CommandLine, EveryErrorIsOneLineAndStatus1) {
         {{"emboss", "six.dot", "--printer", "|exit 3"},
          "tavrel: Cannot write to the printer |exit 3.\n",
          ""},
+        // Split on the Report Panel, whole on standard error.
+        {{"emboss", "six.dot", "--printer",
+          "no/such/folder of printers/the braille embosser in room 12 at school"},
+         "tavrel: Cannot open the printer no/such/folder of printers/the braille embosser in room "
+         "12 at school.\n",
+         ""},
     };
     for (const error_case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));

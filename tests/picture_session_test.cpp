@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/dot_pictures.h"
+#include "tests/import_bytes.h"
 #include "tests/picture_encoders.h"
 #include "tests/program_session.h"
 #include "tests/session_keys.h"
@@ -137,6 +138,29 @@ TEST(PictureItem, DamagedAndOversizedFilesGiveTheirTwoLinesAndLeaveTheSlot) {
     // A GIF screen of 30000 x 20000 pixels: 600 million.
     const std::string wide_gif =
         std::string("GIF89a") + "\x30\x75\x20\x4e" + std::string("\x00\x00\x00", 3);
+    // A CMYK-like picture whose InkSet libtiff does not read: its reason runs past the panel.
+    const std::string ink_set_tiff = tiff_bytes(tiff_order::intel,
+                                                {{256, 3, 1, {2}},
+                                                 {257, 3, 1, {1}},
+                                                 {258, 3, 1, {8}},
+                                                 {262, 3, 1, {5}},
+                                                 {273, 4, 1, {8}},
+                                                 {277, 3, 1, {4}},
+                                                 {278, 3, 1, {1}},
+                                                 {279, 4, 1, {8}},
+                                                 {332, 3, 1, {2}}},
+                                                std::string(8, '\0'));
+    // Sides of ten digits, as long as a TIFF's can be (libtiff refuses 4294967295 x 4294967295
+    // itself, for its overflow).
+    const std::string huge_tiff = tiff_bytes(tiff_order::intel,
+                                             {{256, 4, 1, {4294967295u}},
+                                              {257, 4, 1, {1000000000u}},
+                                              {258, 3, 1, {8}},
+                                              {262, 3, 1, {1}},
+                                              {273, 4, 1, {8}},
+                                              {278, 4, 1, {4294967295u}},
+                                              {279, 4, 1, {1}}},
+                                             std::string(1, '\0'));
     struct case_ {
         const char* name;
         std::string bytes;
@@ -150,9 +174,13 @@ TEST(PictureItem, DamagedAndOversizedFilesGiveTheirTwoLinesAndLeaveTheSlot) {
         {"cut JPEG", jpeg.substr(0, jpeg.size() / 2),
          "The JPEG data is damaged: Premature end of JPEG file.", false},
         {"oversized GIF", wide_gif,
-         "30000 x 20000 pixels is too large: at most 60000 a side, 400 million in all.", true},
+         "30000 x 20000 pixels is too large: over 60000 a side or 400 million.", true},
         {"text", "just some words\n", "It is not a PNG, JPEG, GIF, WebP, TIFF, PDF or SVG picture.",
          true},
+        {"libtiff's long reason is cut after the last whole word that fits", ink_set_tiff,
+         "This kind of TIFF picture cannot be read: Sorry, can not handle separated", true},
+        {"the largest sides", huge_tiff,
+         "4294967295 x 1000000000 pixels is too large: over 60000 a side or 400 million.", true},
     };
     for (const case_& c : cases) {
         SCOPED_TRACE(c.name);

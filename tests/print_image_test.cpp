@@ -153,6 +153,34 @@ TEST(PrintImage, PrinterFailureIsReportedNotCompletion) {
     }
 }
 
+TEST(PrintImage, ALongPrinterNameSplitsTheFailureAtAWordBoundary) {
+    const std::string name = "|lpr -P braille-embosser-in-the-resource-room -o media=braille";
+    struct failure_case {
+        bool fails_to_open;
+        std::vector<std::string> said;
+    };
+    const failure_case cases[] = {
+        {true,
+         {"Cannot open the printer |lpr -P braille-embosser-in-the-resource-room -o",
+          "media=braille."}},
+        {false,
+         {"Cannot write to the printer |lpr -P braille-embosser-in-the-resource-room -o",
+          "media=braille."}},
+    };
+    for (const failure_case& c : cases) {
+        SCOPED_TRACE(c.fails_to_open ? "open" : "write");
+        print_run run{"\r"};
+        run.io.printer_label = name;
+        if (c.fails_to_open) {
+            run.io.printer_fails = true;
+        } else {
+            run.io.printer_limit = 0;
+        }
+        run.print(126, 126, {{5, 7, 1}});
+        EXPECT_EQ(run.io.report_lines, c.said);
+    }
+}
+
 TEST(PrintMenu, BlankImageSendsOnlyTheFormFeed) {
     test_platform io{"31a\r\x1by"};
     run_program(io);

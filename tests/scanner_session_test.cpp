@@ -233,6 +233,47 @@ TEST(ScannerImport, FileGoneAtDrawingLeavesTheImageClearedAndSized) {
     EXPECT_EQ(state->image_slots[slot_b]->scale, 1);
 }
 
+// Four samples a pixel, stored as they come or compressed, with an InkSet that libtiff does not
+// read.
+std::string four_samples(uint16_t compression) {
+    return tiff_bytes(tiff_order::intel,
+                      {{256, 3, 1, {2}},
+                       {257, 3, 1, {1}},
+                       {258, 3, 1, {8}},
+                       {259, 3, 1, {compression}},
+                       {262, 3, 1, {5}},
+                       {273, 4, 1, {8}},
+                       {277, 3, 1, {4}},
+                       {278, 3, 1, {1}},
+                       {279, 4, 1, {8}},
+                       {332, 3, 1, {2}}},
+                      std::string(8, '\1'));
+}
+
+TEST(ScannerImport, PicturesItCannotShowAreSaidInLinesThatFitThePanel) {
+    struct warning_case {
+        const char* name;
+        std::string bytes;
+        lines said;
+    };
+    const std::vector<warning_case> cases{
+        {"stored: its bytes are read one a pixel",
+         four_samples(1),
+         {"Found the description - ready to draw.",
+          "This picture is tiled or has several samples a pixel: its dots will be wrong.",
+          "This may take some time.", "Image operation complete."}},
+        {"compressed: libtiff's long reason is cut after the last whole word that fits",
+         four_samples(8),
+         {"Found the description - ready to draw.",
+          "This kind of TIFF picture cannot be read: Sorry, can not handle separated"}},
+    };
+    for (const warning_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scanner_run run(c.bytes, import_whole + leave_program);
+        EXPECT_EQ(run.io.report_lines, c.said);
+    }
+}
+
 TEST(ScannerReport, SingularAndPluralFormsAndResolution) {
     struct report_case {
         const char* name;
@@ -263,9 +304,18 @@ TEST(ScannerReport, SingularAndPluralFormsAndResolution) {
         {"XResolution without YResolution",
          {{256, 3, 1, {1}}, {257, 3, 1, {1}}, {273, 4, 1, {8}}, {282, 5, 1, {200, 1}}},
          {"The file name is scan.tif", "The image is 1 pixels wide by 1 pixels high.",
+          "There are 0 bits per pixel.", "Image resolution is 200/1 dots per inch across.",
+          "The resolution down is not available.",
+          "There is 1 TIFF file strip with 0 lines per strip."}},
+        {"the longest resolution across alone",
+         {{256, 3, 1, {1}},
+          {257, 3, 1, {1}},
+          {273, 4, 1, {8}},
+          {282, 5, 1, {2147483648u, 2147483648u}}},
+         {"The file name is scan.tif", "The image is 1 pixels wide by 1 pixels high.",
           "There are 0 bits per pixel.",
-          "Image resolution is 200/1 dots per inch across; the resolution down is not "
-          "available.",
+          "Image resolution is -2147483648/-2147483648 dots per inch across.",
+          "The resolution down is not available.",
           "There is 1 TIFF file strip with 0 lines per strip."}},
     };
     for (const report_case& c : cases) {
