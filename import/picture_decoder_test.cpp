@@ -17,7 +17,7 @@ TEST(PictureDecoder, BuiltWithoutNamesThePicturesAndTheLibrary) {
 TEST(PictureDecoder, SizeRefusalSaysWhy) {
     EXPECT_EQ(picture_size_refusal({0, 5}), "The picture has no pixels.");
     EXPECT_EQ(picture_size_refusal({60001, 2}),
-              "60001 x 2 pixels is too large: at most 60000 a side, 400 million in all.");
+              "60001 x 2 pixels is too large: over 60000 a side or 400 million.");
 }
 
 }  // namespace
