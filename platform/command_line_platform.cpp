@@ -59,9 +59,8 @@ std::string command_line_platform::program_path() {
     return host_program_path(argv0);
 }
 
-// Linux has no DOS version: the test passes.
 int command_line_platform::system_major_version() {
-    return 3;
+    return host_system_major_version;
 }
 
 unsigned long command_line_platform::free_memory() {

@@ -1,5 +1,5 @@
 // Facts about the host that every real platform reports the same way: the program file's
-// path, the free memory and the environment.
+// path, the free memory, the environment and the system version.
 #pragma once
 
 #include <optional>
@@ -13,5 +13,7 @@ std::string host_program_path(const std::string& argv0);
 unsigned long host_free_memory();
 // The environment variable's value; none when it is not set.
 std::optional<std::string> host_environment(const std::string& name);
+// Linux has no DOS version: the version test passes.
+constexpr int host_system_major_version = 3;
 
 }  // namespace tg

@@ -372,9 +372,8 @@ std::string terminal_platform::program_path() {
     return host_program_path(argv0);
 }
 
-// Linux has no DOS version: the test passes.
 int terminal_platform::system_major_version() {
-    return 3;
+    return host_system_major_version;
 }
 
 unsigned long terminal_platform::free_memory() {
