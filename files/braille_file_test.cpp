@@ -9,12 +9,12 @@ namespace tg {
 namespace {
 
 TEST(BrailleFileKind, PefStartsWithAnXmlDeclarationOrThePefTag) {
-    struct case_ {
+    struct test_case {
         const char* title;
         std::string start;
         braille_file_kind kind;
     };
-    const std::vector<case_> cases{
+    const std::vector<test_case> cases{
         {"declaration", "<?xml version=\"1.0\"?><pef/>", braille_file_kind::pef},
         {"pef tag", "<pef xmlns=\"x\"/>", braille_file_kind::pef},
         {"byte-order mark and white space", "\xef\xbb\xbf \t\r\n\n<?xml", braille_file_kind::pef},
@@ -29,7 +29,7 @@ TEST(BrailleFileKind, PefStartsWithAnXmlDeclarationOrThePefTag) {
         {"a mark alone", "\xef\xbb\xbf", braille_file_kind::brf},
         {"empty", "", braille_file_kind::brf},
     };
-    for (const case_& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(c.title);
         file_of_bytes file(c.start, file_mode::raw);
         EXPECT_EQ(braille_kind_of(*file.stream), c.kind);

@@ -19,7 +19,7 @@ const pef_identity identity{"fig.pef", "2024-02-29",
                             "urn:uuid:00000000-0000-4000-8000-000000000000"};
 
 TEST(PefText, ImagesAtTheEdgesAreValid) {
-    struct case_ {
+    struct test_case {
         const char* title;
         tavrel image;
         // The volume's attributes and the number of rows.
@@ -33,13 +33,13 @@ TEST(PefText, ImagesAtTheEdgesAreValid) {
     }
     tavrel corner = sized_image(179, 178);
     set_dot(corner, 178, 177, 1);
-    const std::vector<case_> cases{
+    const std::vector<test_case> cases{
         {"one dot on a one-dot page", image_of({"#"}), "cols=\"1\" rows=\"1\"", 1},
         {"blank", sized_image(126, 126), "cols=\"63\" rows=\"42\"", 0},
         {"every dot of the largest image", full, "cols=\"90\" rows=\"60\"", 60},
         {"the last dot of an odd size", corner, "cols=\"90\" rows=\"60\"", 60},
     };
-    for (case_ c : cases) {
+    for (test_case c : cases) {
         SCOPED_TRACE(c.title);
         const std::string document = pef_text(c.image, identity);
         EXPECT_NE(document.find("<volume " + c.volume + " rowgap=\"0\" duplex=\"false\">"),
@@ -129,14 +129,14 @@ TEST(PefIdentity, TitleDayAndIdentifier) {
 }
 
 TEST(PefIdentity, DayFromSourceDateEpochWhenItHoldsANumber) {
-    struct case_ {
+    struct test_case {
         const char* value;
         const char* day;
     };
     char today[11];
     const std::time_t now = std::time(nullptr);
     std::strftime(today, sizeof today, "%Y-%m-%d", std::gmtime(&now));
-    const case_ cases[] = {
+    const test_case cases[] = {
         {"1700000000", "2023-11-14"},
         {"0", "1970-01-01"},
         {"", today},
@@ -144,7 +144,7 @@ TEST(PefIdentity, DayFromSourceDateEpochWhenItHoldsANumber) {
         {"-5", today},
         {"99999999999999999999", today},
     };
-    for (const case_& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(c.value);
         setenv("SOURCE_DATE_EPOCH", c.value, 1);
         const pef_identity made = new_pef_identity("pics/x.pef");

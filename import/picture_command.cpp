@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "base/file_messages.h"
 #include "base/format_text.h"
 #include "base/text_number.h"
 #include "gray/equalize.h"
@@ -22,19 +23,16 @@ namespace {
 // The reason stays one line of the Report Panel: a long one (a library's words) loses its last
 // words.
 void refuse(dialogue& ui, const std::string& name, const std::string& reason) {
-    ui.say(format_text("Cannot read the picture in %s.", name.c_str()));
+    ui.say(format_text("Cannot read the picture in %s.", shown_name(name).c_str()));
     ui.say(reason.empty() ? "The picture is damaged." : panel_line_cut(reason));
 }
 
 }  // namespace
 
 void picture_command(dialogue& ui, const printer& setup) {
-    std::string name = ask_line(ui, "Enter a picture file name: ");
-    pick_file_name(ui, name);
-    if (!names_a_file(name)) {
-        ui.say("Skipping file input.");
-        return;
-    }
+    const std::string name =
+        ask_name_to_read(ui, "Enter a picture file name: ", "Skipping file input.");
+    if (name.empty()) return;
     std::string failure;
     const page_dots dots{setup.page_width, setup.page_height};
     std::unique_ptr<picture_decoder> page = open_picture(ui.io, name, dots, failure);

@@ -359,12 +359,12 @@ TEST(BrailleFiles, RefusedFilesLeaveTheImageExactlyAsItWas) {
         "<!DOCTYPE pef [<!ENTITY secret SYSTEM \"secret.txt\">]>\n"
         "<pef version=\"2008-1\" xmlns=\"http://www.daisy.org/ns/2008/pef\"><body><volume>"
         "<section><page><row>&secret;</row></page></section></volume></body></pef>\n";
-    struct case_ {
+    struct test_case {
         const char* title;
         std::string bytes;
         lines messages;
     };
-    const std::vector<case_> cases{
+    const std::vector<test_case> cases{
         {"an empty file", "", {"There are no braille cells on the first page of this file."}},
         {"only line ends and a second page",
          "\r\n\r\n\x0c"
@@ -391,7 +391,7 @@ TEST(BrailleFiles, RefusedFilesLeaveTheImageExactlyAsItWas) {
          "<pef>" + std::string(16 * 1024 * 1024, ' ') + "</pef>",
          {"A PEF file above 16 MB is not read."}},
     };
-    for (const case_& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(c.title);
         test_platform io{get_file('3', 'a', "pic.tav") + get_braille("in.pef", 'a') +
                          save_tav('a', "again.tav") + "72" + leave_program};
@@ -412,12 +412,12 @@ TEST(BrailleFiles, RefusedFilesLeaveTheImageExactlyAsItWas) {
 }
 
 TEST(BrailleFiles, GetSkipsAndMissingFiles) {
-    struct case_ {
+    struct test_case {
         const char* title;
         std::string keys;
         lines expected;
     };
-    const std::vector<case_> cases{
+    const std::vector<test_case> cases{
         {"empty name", "773\r", {"Skipping file input."}},
         {"no image", get_braille("one.brf", 'd'), {"Skipping file input."}},
         {"missing file", get_braille("none.brf", 'a'), {"File not found."}},
@@ -429,7 +429,7 @@ TEST(BrailleFiles, GetSkipsAndMissingFiles) {
          "773*.brf\r\ra",
          {"There is 1 filename matching this pattern.", "#1 of 1: one.brf", "Input complete."}},
     };
-    for (const case_& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(c.title);
         test_platform io{c.keys + leave_program};
         io.disk.contents["one.brf"] = "A\r\n\x0c";

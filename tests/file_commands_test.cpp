@@ -305,13 +305,13 @@ TEST(FileCommands, ANameWithAControlCharacterIsRefused) {
 }
 
 TEST(FileCommands, EveryFileToReadRefusesAControlCharacterOrNoName) {
-    struct case_ {
+    struct test_case {
         const char* title;
         std::string keys;
         lines expected;
     };
     const std::string refusal = "A file name cannot hold control characters.";
-    const std::vector<case_> cases{
+    const std::vector<test_case> cases{
         {"TAV file", "13a\r", {"Skipping file input."}},
         {"TAV file, control", "13aa\x01.tav\r", {refusal, "Skipping file input."}},
         {"WPG file", "16 \r", {"Skipping image operation."}},
@@ -321,7 +321,7 @@ TEST(FileCommands, EveryFileToReadRefusesAControlCharacterOrNoName) {
         {"braille file", "773\r", {"Skipping file input."}},
         {"braille file, control", "773a\x01.brf\r", {refusal, "Skipping file input."}},
     };
-    for (const case_& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(c.title);
         test_platform io{c.keys + leave};
         io.disk.contents["a\x01.tav"] = "TAV";

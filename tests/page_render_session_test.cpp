@@ -59,18 +59,18 @@ TEST(PageRenderers, APdfPageIsDrawnAtTheResolutionThatFitsThePage) {
 }
 
 TEST(PageRenderers, AHelperThatFailsIsNamedWithItsReason) {
-    struct case_ {
+    struct test_case {
         const char* name;
         child_end end;
         std::string reason;
     };
-    const case_ cases[] = {
+    const test_case cases[] = {
         {"not installed", child_end::not_started,
          "pdfinfo could not be run; it comes with poppler-utils."},
         {"too slow", child_end::timed_out, "pdfinfo took longer than 20 seconds and was stopped."},
         {"damaged", child_end::failed, "pdfinfo could not draw it; the file may be damaged."},
     };
-    for (const case_& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(c.name);
         test_platform io("74sheet.pdf\r" + leave_program);
         io.disk.contents["sheet.pdf"] = "%PDF-1.4";
@@ -125,19 +125,19 @@ bool installed(const char* program) {
 
 TEST(PageRenderers, RealPdfAndSvgPagesComeInWithTheirInkRaised) {
     if (!installed("pdftoppm") || !installed("rsvg-convert")) GTEST_SKIP() << "no helpers";
-    struct case_ {
+    struct test_case {
         const char* name;
         std::string bytes;
         std::string size_line;
     };
     // Both pages are black on their left half.
-    const case_ cases[] = {
+    const test_case cases[] = {
         {"sheet.pdf", pdf_text(612, 792, 0, 0, 306, 792),
          "The picture is 779 pixels wide and 1008 pixels high."},
         {"plan.svg", svg_text(200, 100, 0, 0, 100, 100),
          "The picture is 1008 pixels wide and 504 pixels high."},
     };
-    for (const case_& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(c.name);
         host_helpers_platform io("74" + std::string(c.name) +
                                  "\r"

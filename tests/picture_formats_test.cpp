@@ -43,14 +43,14 @@ double mean_difference(const tavrel& a, const tavrel& b) {
 }
 
 TEST(PictureFormats, EveryEncodingGivesTheDotsOfItsUncompressedTwin) {
-    struct case_ {
+    struct test_case {
         const char* name;
         std::string (*encode)(const test_picture&);
         // Mean difference of a dot allowed; 0 asks for equal dots.
         double tolerance;
         bool one_bit;
     };
-    const case_ cases[] = {
+    const test_case cases[] = {
         {"PNG gray", [](const test_picture& p) { return png_bytes(p, png_kind::gray8); }, 0, false},
         {"PNG interlaced",
          [](const test_picture& p) { return png_bytes(p, png_kind::gray8_interlaced); }, 0, false},
@@ -91,7 +91,7 @@ TEST(PictureFormats, EveryEncodingGivesTheDotsOfItsUncompressedTwin) {
         // The twin itself is a recognisable picture: the disc is black, the ramp light.
         EXPECT_EQ(gray_twin->dots[static_cast<std::size_t>(33 * max_side + 35)], 255);
         EXPECT_LT(gray_twin->dots[static_cast<std::size_t>(2 * max_side + 2)], 10);
-        for (const case_& c : cases) {
+        for (const test_case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(width));
             const auto image = averaged(c.encode(c.one_bit ? two_levels : shape));
             ASSERT_TRUE(image);

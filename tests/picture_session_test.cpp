@@ -161,14 +161,14 @@ TEST(PictureItem, DamagedAndOversizedFilesGiveTheirTwoLinesAndLeaveTheSlot) {
                                               {278, 4, 1, {4294967295u}},
                                               {279, 4, 1, {1}}},
                                              std::string(1, '\0'));
-    struct case_ {
+    struct test_case {
         const char* name;
         std::string bytes;
         std::string reason;
         // Refused before the image question.
         bool early;
     };
-    const case_ cases[] = {
+    const test_case cases[] = {
         {"cut PNG", good.substr(0, good.size() - 30), "The file ends before the picture does.",
          false},
         {"cut JPEG", jpeg.substr(0, jpeg.size() / 2),
@@ -182,7 +182,7 @@ TEST(PictureItem, DamagedAndOversizedFilesGiveTheirTwoLinesAndLeaveTheSlot) {
         {"the largest sides", huge_tiff,
          "4294967295 x 1000000000 pixels is too large: over 60000 a side or 400 million.", true},
     };
-    for (const case_& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(c.name);
         session_run run(
             whole_into_a("good.png", "y") + (c.early ? "74bad\r" : "74bad\ray") + leave_program,
@@ -192,6 +192,19 @@ TEST(PictureItem, DamagedAndOversizedFilesGiveTheirTwoLinesAndLeaveTheSlot) {
         EXPECT_EQ(grid_dots(run.image_a()), 3600);
         EXPECT_EQ(picture_of(run.image_a(), 29, 29, 2, 2), (dot_picture{"..", ".#"}));
     }
+}
+
+TEST(PictureItem, FileNamesAreUtf8AndShownAsTheirCharacters) {
+    // "caf" then the screen's code for e acute: the name reaches the files as UTF-8, and the
+    // refusal shows it as the screen's character again.
+    session_run damaged("74caf\x82.png\r" + leave_program, {{"caf\xc3\xa9.png", "not a picture"}});
+    EXPECT_EQ(damaged.io.report_from("Cannot read the picture in "),
+              (lines{"Cannot read the picture in caf\x82.png.",
+                     "It is not a PNG, JPEG, GIF, WebP, TIFF, PDF or SVG picture."}));
+    // A control character is refused before anything is read.
+    session_run control(std::string("74a\x01b.png\r") + leave_program, {});
+    EXPECT_EQ(control.io.report_from("A file name"),
+              (lines{"A file name cannot hold control characters.", "Skipping file input."}));
 }
 
 }  // namespace

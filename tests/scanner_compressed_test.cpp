@@ -26,13 +26,13 @@ scanner_dots import(const std::string& bytes, const std::string& viewport) {
 }
 
 TEST(ScannerCompressed, EveryCompressionGivesTheDotsOfTheUncompressedTwin) {
-    struct case_ {
+    struct test_case {
         const char* name;
         uint16_t compression;
         tiff_samples samples;
         bool tiled;
     };
-    const case_ cases[] = {
+    const test_case cases[] = {
         {"LZW", 5, tiff_samples::gray8, false},
         {"Deflate", 8, tiff_samples::gray8, false},
         {"PackBits", 32773, tiff_samples::gray8, false},
@@ -50,7 +50,7 @@ TEST(ScannerCompressed, EveryCompressionGivesTheDotsOfTheUncompressedTwin) {
             import(tiff_file({two_levels}, 1, tiff_samples::bilevel), viewport);
         EXPECT_EQ(lines(gray_twin.said.end() - 2, gray_twin.said.end()),
                   (lines{"This may take some time.", "Image operation complete."}));
-        for (const case_& c : cases) {
+        for (const test_case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (viewport == "y" ? " whole" : " magnified"));
             const bool one_bit = c.samples == tiff_samples::bilevel;
             const scanner_dots compressed =
