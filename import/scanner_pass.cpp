@@ -105,10 +105,15 @@ public:
         flush();
     }
 
-    // The rows as libtiff decompressed them, one after another from row 0.
+    // The rows as libtiff decompressed them, one after another from row 0, as far as the
+    // viewport reaches: rows below it add nothing, and decoding them would only cost time.
     void run(decompressed_rows& rows) {
+        const int reach =
+            image.scale < 1 ? 0 : image.source_top + int{image.height} * int{image.scale};
+        const int last = std::min(int{file.image_length}, reach);
         std::vector<uint8_t> row;
-        for (int r = 0; r < file.image_length && rows.next_row(row); ++r) {
+        for (int r = 0; r < last && rows.next_row(row); ++r) {
+            if (row.empty()) continue;
             if (row.size() < row_bytes) row.resize(row_bytes, 0);
             add_row(r, row.data());
         }

@@ -455,7 +455,8 @@ public:
     }
 
     bool next_row(std::vector<uint8_t>& row) override {
-        if (next >= length) return false;
+        // After a damaged row libtiff cannot go on in order: the rest add nothing.
+        if (next >= length || broken) return false;
         row.assign(row_bytes, 0);
         if (by_strips) {
             const uint32_t strip = next / rows_per_strip;
@@ -469,11 +470,13 @@ public:
             if (from < strip_bytes) {
                 std::copy_n(buffer.begin() + static_cast<std::ptrdiff_t>(from),
                             std::min(row_bytes, strip_bytes - from), row.begin());
+            } else {
+                // A row that its strip does not hold adds nothing.
+                row.clear();
             }
-        } else if (!broken && TIFFReadScanline(tiff, buffer.data(), next, 0) >= 0) {
+        } else if (TIFFReadScanline(tiff, buffer.data(), next, 0) >= 0) {
             std::copy_n(buffer.begin(), row_bytes, row.begin());
         } else {
-            // After a damaged row libtiff cannot go on in order: the rest add nothing.
             broken = true;
         }
         ++next;

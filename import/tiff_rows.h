@@ -21,7 +21,8 @@ public:
     uint16_t bits = 8;
     // Fills the row with its bytes as an uncompressed strip would hold them (the bytes the
     // row reading takes: 8 pixels a byte at 1 bit, and so on); a row that cannot be decoded
-    // reads as zeros. False past the last row.
+    // reads as zeros, or as no bytes at all when it holds nothing. False past the last row, and
+    // after a damaged row when the rows cannot be read on in order.
     virtual bool next_row(std::vector<uint8_t>& row) = 0;
 };
 
