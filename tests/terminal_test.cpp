@@ -222,15 +222,21 @@ std::string stuck_printer(const terminal_session& session) {
     return "TAVREL_PRINTER=\"|echo \\$\\$ > " + session.path("pid") + "; exec sleep 100000\"";
 }
 
+// Starts the program with the stuck printer and sends image A to it; the command's process, or
+// 0 when the job did not start.
+int start_stuck_job(terminal_session& session) {
+    session.start(80, 25, stuck_printer(session));
+    if (!session.shows("Enter your selection:")) return 0;
+    session.keys("3 1 a");
+    if (!session.shows("Press ENTER when ready, ESCAPE to cancel.")) return 0;
+    session.keys("Enter");
+    return pid_written(session.path("pid"));
+}
+
 TEST(Terminal, EscapeCancelsAPrintCommandThatNeverEnds) {
     if (!terminal_session::available()) GTEST_SKIP() << "tmux is not installed; skipped";
     terminal_session session;
-    session.start(80, 25, stuck_printer(session));
-    ASSERT_TRUE(session.shows("Enter your selection:"));
-    session.keys("3 1 a");
-    ASSERT_TRUE(session.shows("Press ENTER when ready, ESCAPE to cancel."));
-    session.keys("Enter");
-    const int command = pid_written(session.path("pid"));
+    const int command = start_stuck_job(session);
     ASSERT_NE(command, 0);
     session.keys("Escape");
     EXPECT_TRUE(session.shows("Printer output was cancelled."));
@@ -243,12 +249,7 @@ TEST(Terminal, EscapeCancelsAPrintCommandThatNeverEnds) {
 TEST(Terminal, AnEndingSignalLeavesNoPrintCommandBehind) {
     if (!terminal_session::available()) GTEST_SKIP() << "tmux is not installed; skipped";
     terminal_session session;
-    session.start(80, 25, stuck_printer(session));
-    ASSERT_TRUE(session.shows("Enter your selection:"));
-    session.keys("3 1 a");
-    ASSERT_TRUE(session.shows("Press ENTER when ready, ESCAPE to cancel."));
-    session.keys("Enter");
-    const int command = pid_written(session.path("pid"));
+    const int command = start_stuck_job(session);
     ASSERT_NE(command, 0);
     const int program = session.program_pid();
     ASSERT_NE(program, 0);
