@@ -52,6 +52,10 @@ uint8_t menu_pass(program& state, const char* heading, std::span<const menu_item
     return key;
 }
 
+void not_available(program& state) {
+    state.report_panel->write_line("This item is not available yet.");
+}
+
 void repeat_menu(program& state, uint8_t (*step)(program&)) {
     while (step(state) != key_escape) {
     }

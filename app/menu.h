@@ -40,6 +40,7 @@ uint8_t copy_combine_menu_step(program& state);
 uint8_t printer_codes_menu_step(program& state);
 uint8_t edge_menu_step(program& state);
 uint8_t braille_file_menu_step(program& state);
+uint8_t pictures_menu_step(program& state);
 
 // An item whose command needs nothing but the dialogue.
 template <void (*command)(dialogue&)>
@@ -49,9 +50,18 @@ void dialogue_item(program& state) {
 }
 
 // The items of the View menu that stand in files of their own.
-void picture_item(program& state);
+void pictures_item(program& state);
 void braille_label_item(program& state);
 void drawing_item(program& state);
 void braille_file_item(program& state);
+
+// What an item not yet built does: it says "This item is not available yet.".
+void not_available(program& state);
+
+// The items of the pictures menu, each in a file of its own.
+void picture_item(program& state);
+void tactile_drawing_item(program& state);
+void chart_item(program& state);
+void check_item(program& state);
 
 }  // namespace tg

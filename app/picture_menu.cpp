@@ -1,4 +1,4 @@
-// Item 4 of the View menu: a picture file through its decoder onto the dot grid.
+// Item 1 of the pictures menu: a picture file through its decoder onto the dot grid.
 #include "app/menu.h"
 #include "import/picture_command.h"
 

@@ -1,4 +1,4 @@
-// The View menu: the braille view, undo, the report history and the newer picture, label,
+// The View menu: the braille view, undo, the report history and the newer pictures, label,
 // drawing and braille-file items.
 #include <array>
 
@@ -25,7 +25,7 @@ constexpr std::array<menu_item, 7> view_items{{
     {"2", " 2. Undo the last change of a Tavrel Image.", undo_item, false},
     {"3", " 3. Read the earlier Report Panel lines again.", dialogue_item<report_history_command>,
      false},
-    {"4", " 4. Get a picture file: PNG, JPEG, GIF, WebP, TIFF, PDF or SVG.", picture_item, false},
+    {"4", " 4. Pictures and charts: get, draw, chart, check.", pictures_item, false},
     {"5", " 5. Braille labels in a Tavrel Image (BW).", braille_label_item, false},
     {"6", " 6. Draw lines, boxes, circles and arrows (BW).", drawing_item, false},
     {"7", " 7. Save or get a braille-ready BRF or PEF file.", braille_file_item, false},

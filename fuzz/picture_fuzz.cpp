@@ -1,4 +1,4 @@
-// View item 4 on any bytes: the file is opened as whichever format its first bytes name and
+// The picture item on any bytes: the file is opened as whichever format its first bytes name and
 // read through the whole dialogue, once with the whole picture and once magnified on a chosen
 // page. The helper programs are stood in for: pdfinfo reports two pages, and pdftoppm and
 // rsvg-convert hand back the file after its first line, so that the readers of drawn pages

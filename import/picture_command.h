@@ -1,5 +1,5 @@
-// View item 4: a picture file of any format the decoders read, through the viewport dialogue
-// onto an image slot, raised where the picture is dark.
+// The picture item (View item 4, item 1): a picture file of any format the decoders read, through
+// the viewport dialogue onto an image slot, raised where the picture is dark.
 #pragma once
 
 #include "embosser/printer.h"

@@ -1,4 +1,4 @@
-// PDF and SVG pages through View item 4: the helper programs' requests and answers stood in
+// PDF and SVG pages through the picture item: the helper programs' requests and answers stood in
 // for by the test platform, then the real pdftoppm and rsvg-convert on pages written as text.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -34,7 +34,7 @@ const std::string small_pgm =
 
 TEST(PageRenderers, APdfPageIsDrawnAtTheResolutionThatFitsThePage) {
     test_platform io(
-        "74sheet.pdf\r2\r"
+        "741sheet.pdf\r2\r"
         "ay"
         "n" +
         leave_program);
@@ -52,7 +52,7 @@ TEST(PageRenderers, APdfPageIsDrawnAtTheResolutionThatFitsThePage) {
     EXPECT_EQ(io.helper_runs[1].command,
               (words{"pdftoppm", "-gray", "-r", "91.636", "-f", "2", "-l", "2", "-"}));
     EXPECT_EQ(io.helper_runs[1].input_name, "sheet.pdf");
-    EXPECT_EQ(prompt_at_key(io, 2 + 10), " The file holds 3 pages. Page number? (1 to 3):");
+    EXPECT_EQ(prompt_at_key(io, 3 + 10), " The file holds 3 pages. Page number? (1 to 3):");
     EXPECT_EQ(io.report_lines[0], "The picture is 4 pixels wide and 2 pixels high.");
     EXPECT_EQ(picture_of(*state->image_slots[slot_a], 0, 0, 126, 1)[0],
               std::string(62, '#') + std::string(64, '.'));
@@ -72,7 +72,7 @@ TEST(PageRenderers, AHelperThatFailsIsNamedWithItsReason) {
     };
     for (const test_case& c : cases) {
         SCOPED_TRACE(c.name);
-        test_platform io("74sheet.pdf\r" + leave_program);
+        test_platform io("741sheet.pdf\r" + leave_program);
         io.disk.contents["sheet.pdf"] = "%PDF-1.4";
         io.helper = [&c](const child_request&, const std::string&) {
             return child_result{c.end, "ignored"};
@@ -86,7 +86,7 @@ TEST(PageRenderers, AnSvgIsDrawnIntoTheBoxOfThePage) {
     test_picture drawn = blank_picture(4, 2);
     drawn.at(0, 0) = 0;
     test_platform io(
-        "74plan.svg\r"
+        "741plan.svg\r"
         "ay"
         "n" +
         leave_program);
@@ -139,7 +139,7 @@ TEST(PageRenderers, RealPdfAndSvgPagesComeInWithTheirInkRaised) {
     };
     for (const test_case& c : cases) {
         SCOPED_TRACE(c.name);
-        host_helpers_platform io("74" + std::string(c.name) +
+        host_helpers_platform io("741" + std::string(c.name) +
                                  "\r"
                                  "ay"
                                  "y" +

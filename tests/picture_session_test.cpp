@@ -1,5 +1,5 @@
-// Whole sessions of View item 4: picture files in memory, the questions on the prompt line,
-// the Report Panel lines and the dots of the slots.
+// Whole sessions of the picture item (View item 4, item 1): picture files in memory, the
+// questions on the prompt line, the Report Panel lines and the dots of the slots.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,9 +25,9 @@ test_picture black_square() {
     return picture;
 }
 
-// Item 4 of the View menu on the file, into slot A with the whole picture.
+// The picture item on the file, into slot A with the whole picture.
 std::string whole_into_a(const std::string& name, const std::string& black_and_white) {
-    return "74" + name + "\r" + "ay" + black_and_white;
+    return "741" + name + "\r" + "ay" + black_and_white;
 }
 
 TEST(PictureItem, ABlackSquareOnWhiteComesOutRaisedAndEnlarged) {
@@ -40,15 +40,26 @@ TEST(PictureItem, ABlackSquareOnWhiteComesOutRaisedAndEnlarged) {
                                        "Threshold 1: 3600 dots raised.",
                                        "Image operation complete.",
                                    }));
-    EXPECT_EQ(prompt_at_key(run.io, 2), " Enter a picture file name:");
-    EXPECT_EQ(prompt_at_key(run.io, 2 + 11), " Which image? (A/B/C):");
-    EXPECT_EQ(prompt_at_key(run.io, 2 + 13), " Make it black and white now? (Y/N):");
+    EXPECT_EQ(prompt_at_key(run.io, 3), " Enter a picture file name:");
+    EXPECT_EQ(prompt_at_key(run.io, 3 + 11), " Which image? (A/B/C):");
+    EXPECT_EQ(prompt_at_key(run.io, 3 + 13), " Make it black and white now? (Y/N):");
     // Every pixel is 3 x 3 dots: the square covers dots 30 to 89.
     const tavrel& a = run.image_a();
     EXPECT_EQ(a.width, 126);
     EXPECT_EQ(picture_of(a, 28, 28, 4, 4), (dot_picture{"....", "....", "..##", "..##"}));
     EXPECT_EQ(picture_of(a, 88, 88, 4, 4), (dot_picture{"##..", "##..", "....", "...."}));
     EXPECT_EQ(grid_dots(a), 3600);
+}
+
+TEST(PictureItem, UndoNamesTheItemByItsOwnLine) {
+    session_run run(whole_into_a("square.png", "y") + "72" + leave_program,
+                    {{"square.png", png_bytes(black_square(), png_kind::gray8)}});
+    EXPECT_EQ(
+        run.io.report_from("Undone: Get a picture file: PNG, JPEG, GIF, WebP, TIFF, PDF or SVG, "
+                           "image A."),
+        (lines{"Undone: Get a picture file: PNG, JPEG, GIF, WebP, TIFF, PDF or SVG, image A.",
+               "No more changes can be undone."}));
+    EXPECT_EQ(grid_dots(run.image_a()), 0);
 }
 
 TEST(PictureItem, NoLeavesTheImageGray) {
@@ -93,13 +104,13 @@ TEST(PictureItem, AMultiPageFileAsksForThePage) {
     };
     for (const auto& [name, bytes] : files) {
         SCOPED_TRACE(name);
-        session_run run("74" + std::string(name) +
+        session_run run("741" + std::string(name) +
                             "\r2\r"
                             "ay"
                             "y" +
                             leave_program,
                         {{name, bytes}});
-        EXPECT_EQ(prompt_at_key(run.io, 2 + 10), " The file holds 2 pages. Page number? (1 to 2):");
+        EXPECT_EQ(prompt_at_key(run.io, 3 + 10), " The file holds 2 pages. Page number? (1 to 2):");
         EXPECT_EQ(run.io.report_lines[0], "The picture is 2 pixels wide and 2 pixels high.");
         // The TIFF's second page holds its bottom right pixel only, 63 x 63 dots; the GIF's
         // second frame covers the whole picture, so its first frame's pixel is gone too.
@@ -113,17 +124,17 @@ TEST(PictureItem, APageOutsideTheRangeSkipsAndLeavesTheSlot) {
     const std::string two_pages = gif_bytes({blank_picture(3, 3), blank_picture(3, 3)});
     for (const char* answer : {"3", "0", "", "x"}) {
         SCOPED_TRACE(answer);
-        session_run run("74anim.gif\r" + std::string(answer) + "\r" + leave_program,
+        session_run run("741anim.gif\r" + std::string(answer) + "\r" + leave_program,
                         {{"anim.gif", two_pages}});
-        EXPECT_EQ(prompt_at_key(run.io, 2 + 9), " The file holds 2 pages. Page number? (1 to 2):");
+        EXPECT_EQ(prompt_at_key(run.io, 3 + 9), " The file holds 2 pages. Page number? (1 to 2):");
         EXPECT_EQ(run.io.report_lines, (lines{"Skipping image operation."}));
     }
 }
 
 TEST(PictureItem, NoNameOrNoImageSkips) {
-    session_run no_name("74\r" + leave_program, {});
+    session_run no_name("741\r" + leave_program, {});
     EXPECT_EQ(no_name.io.report_lines, (lines{"Skipping file input."}));
-    session_run no_image(whole_into_a("square.png", "").substr(0, 13) + "x" + leave_program,
+    session_run no_image(whole_into_a("square.png", "").substr(0, 14) + "x" + leave_program,
                          {{"square.png", png_bytes(black_square(), png_kind::gray8)}});
     EXPECT_EQ(no_image.io.report_lines, (lines{
                                             "The picture is 40 pixels wide and 40 pixels high.",
@@ -185,7 +196,7 @@ TEST(PictureItem, DamagedAndOversizedFilesGiveTheirTwoLinesAndLeaveTheSlot) {
     for (const test_case& c : cases) {
         SCOPED_TRACE(c.name);
         session_run run(
-            whole_into_a("good.png", "y") + (c.early ? "74bad\r" : "74bad\ray") + leave_program,
+            whole_into_a("good.png", "y") + (c.early ? "741bad\r" : "741bad\ray") + leave_program,
             {{"good.png", good}, {"bad", c.bytes}});
         const lines after = run.io.report_from("Cannot read the picture in bad.");
         EXPECT_EQ(after, (lines{"Cannot read the picture in bad.", c.reason}));
@@ -197,12 +208,12 @@ TEST(PictureItem, DamagedAndOversizedFilesGiveTheirTwoLinesAndLeaveTheSlot) {
 TEST(PictureItem, FileNamesAreUtf8AndShownAsTheirCharacters) {
     // "caf" then the screen's code for e acute: the name reaches the files as UTF-8, and the
     // refusal shows it as the screen's character again.
-    session_run damaged("74caf\x82.png\r" + leave_program, {{"caf\xc3\xa9.png", "not a picture"}});
+    session_run damaged("741caf\x82.png\r" + leave_program, {{"caf\xc3\xa9.png", "not a picture"}});
     EXPECT_EQ(damaged.io.report_from("Cannot read the picture in "),
               (lines{"Cannot read the picture in caf\x82.png.",
                      "It is not a PNG, JPEG, GIF, WebP, TIFF, PDF or SVG picture."}));
     // A control character is refused before anything is read.
-    session_run control(std::string("74a\x01b.png\r") + leave_program, {});
+    session_run control(std::string("741a\x01b.png\r") + leave_program, {});
     EXPECT_EQ(control.io.report_from("A file name"),
               (lines{"A file name cannot hold control characters.", "Skipping file input."}));
 }

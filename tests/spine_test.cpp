@@ -167,7 +167,7 @@ TEST(MenuTree, EveryMenuShowsItsLines) {
          {"* Menu Level 2. Select from:", " 1. Show a Tavrel Image as braille on the screen (BW).",
           " 2. Undo the last change of a Tavrel Image.",
           " 3. Read the earlier Report Panel lines again.",
-          " 4. Get a picture file: PNG, JPEG, GIF, WebP, TIFF, PDF or SVG.",
+          " 4. Pictures and charts: get, draw, chart, check.",
           " 5. Braille labels in a Tavrel Image (BW).",
           " 6. Draw lines, boxes, circles and arrows (BW).",
           " 7. Save or get a braille-ready BRF or PEF file."}},
@@ -190,6 +190,12 @@ TEST(MenuTree, EveryMenuShowsItsLines) {
          {"* Menu Level 3. Select from:", " 1. Quick and dirty edge detector.",
           " 2. Kirsch mask edge detectors.", " 3. Prewitt mask edge detectors.",
           " 4. Sobel mask edge detectors."}},
+        {"74",
+         {"* Menu Level 3. Select from:",
+          " 1. Get a picture file: PNG, JPEG, GIF, WebP, TIFF, PDF or SVG.",
+          " 2. Make a tactile drawing of a picture file.",
+          " 3. Make a chart from a table of numbers (CSV).",
+          " 4. Check a Tavrel Image for what fingers cannot read (BW)."}},
     };
     for (const menu_case& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -205,7 +211,8 @@ TEST(MenuTree, EveryMenuShowsItsLines) {
 }
 
 TEST(MenuTree, LeavingKeysReturnToLevelOneWithoutTheExitQuestion) {
-    for (const char* level_2 : {"1", "2", "3", "4", "5", "6", "7", "11", "12", "32", "44"}) {
+    for (const char* level_2 :
+         {"1", "2", "3", "4", "5", "6", "7", "11", "12", "32", "44", "74", "77"}) {
         for (const char* leave : {"q", "Q", "x", "X", "\x1b"}) {
             SCOPED_TRACE(std::string(level_2) + " then " + leave);
             const std::string keys = std::string(level_2) + leave;
@@ -234,6 +241,22 @@ TEST(MenuTree, UnknownKeyInAMenuShowsTheSameMenuWithTheMessage) {
     EXPECT_EQ(menu_rows(io.screen_at_key(4)), level_1_menu);
 }
 
+// The keys run one item that says the one line and leads back to level 1, the line still shown.
+void expect_one_line_at_level_1(const std::string& keys, const std::string& line) {
+    SCOPED_TRACE(keys);
+    test_platform io{keys + "\x1by"};
+    run_program(io);
+    EXPECT_EQ(io.report_lines, std::vector<std::string>{line});
+    EXPECT_EQ(menu_rows(io.screen_at_key(keys.size())), level_1_menu);
+    EXPECT_EQ(io.screen_at_key(keys.size()).text(15, 2, static_cast<int>(line.size())), line);
+}
+
+TEST(MenuTree, PictureItemsNotYetBuiltSaySoAndLeadBackToLevelOne) {
+    for (const char* item : {"2", "3", "4"}) {
+        expect_one_line_at_level_1(std::string("74") + item, "This item is not available yet.");
+    }
+}
+
 TEST(MenuTree, ArrowKeysAreNotSelections) {
     test_platform io{std::vector<int>{key_left_arrow, key_other, key_escape, 'y'}};
     run_program(io);
@@ -243,13 +266,7 @@ TEST(MenuTree, ArrowKeysAreNotSelections) {
 
 TEST(Statistics, BlankImagesOfTheDefaultPage) {
     for (const char* key : {"1", "a", "A", "2", "b", "B", "3", "c", "C"}) {
-        SCOPED_TRACE(key);
-        test_platform io{std::string("5") + key + "\x1by"};
-        run_program(io);
-        EXPECT_EQ(io.report_lines, std::vector<std::string>{"This image is presently blank."});
-        // Back at level 1, with the report still shown.
-        EXPECT_EQ(menu_rows(io.screen_at_key(2)), level_1_menu);
-        EXPECT_EQ(io.screen_at_key(2).text(15, 2, 30), "This image is presently blank.");
+        expect_one_line_at_level_1(std::string("5") + key, "This image is presently blank.");
     }
 }
 

@@ -97,8 +97,10 @@ TEST(UndoSession, TheExchangedImagesComeBackToTheirSlots) {
 }
 
 TEST(UndoSession, CommandsThatChangeNoSlotKeepNothing) {
-    // A skipped fill, statistics, a refused exchange, a save and a print change no slot.
-    for (const char* keys : {"115d", "51", "122aa", "33bns.tav\r", "31a\r", "72"}) {
+    // A skipped fill, statistics, a refused exchange, a save, a print and the picture items not
+    // yet built change no slot.
+    for (const char* keys :
+         {"115d", "51", "122aa", "33bns.tav\r", "31a\r", "72", "742", "743", "744"}) {
         SCOPED_TRACE(keys);
         test_platform io{std::string(keys) + undo + "\x1by"};
         session(io);
