@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
+#include "app/command_line/command_line.h"
 #include "app/program.h"
 #include "platform/command_line_platform.h"
 #include "platform/terminal_platform.h"

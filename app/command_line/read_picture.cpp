@@ -1,5 +1,5 @@
 // The kinds of picture file and their readers, for the command line.
-#include "app/command_line_input.h"
+#include "app/command_line/read_picture.h"
 
 #include <algorithm>
 #include <array>

@@ -1,15 +1,16 @@
 // The command line's commands: read the picture, change it as the options say, then show,
 // convert, emboss or describe it. Every failure is one line on the standard error.
-#include "app/command_line.h"
-
 #include <array>
 #include <memory>
 #include <optional>
 #include <string_view>
 
 #include "app/braille_view_text.h"
-#include "app/command_line_arguments.h"
-#include "app/command_line_input.h"
+#include "app/command_line/command_line.h"
+#include "app/command_line/job.h"
+#include "app/command_line/options.h"
+#include "app/command_line/output_formats.h"
+#include "app/command_line/read_picture.h"
 #include "app/program.h"
 #include "base/format_text.h"
 #include "base/utf8.h"
@@ -17,12 +18,6 @@
 #include "draw/braille_label_text.h"
 #include "draw/transforms.h"
 #include "embosser/print_image.h"
-#include "files/brf_file.h"
-#include "files/dot_file.h"
-#include "files/pef_file.h"
-#include "files/svg_proof.h"
-#include "files/tav_file.h"
-#include "files/vbg_file.h"
 #include "gray/equalize_command.h"
 #include "gray/filters.h"
 #include "gray/otsu_threshold.h"
@@ -47,52 +42,6 @@ constexpr std::array<std::string_view, 6> quiet_lines{
     "Printer output is complete.",
 };
 
-enum class output_kind { tav, vbg, dot, brf, pef, txt, svg };
-
-struct output_extension {
-    std::string_view name;
-    output_kind kind;
-};
-
-constexpr std::array<output_extension, 7> output_extensions{{
-    {"tav", output_kind::tav},
-    {"vbg", output_kind::vbg},
-    {"dot", output_kind::dot},
-    {"brf", output_kind::brf},
-    {"pef", output_kind::pef},
-    {"txt", output_kind::txt},
-    {"svg", output_kind::svg},
-}};
-
-std::optional<output_kind> output_kind_of(const std::string& name) {
-    const std::string extension = lower_extension(name);
-    for (const output_extension& known : output_extensions) {
-        if (extension == known.name) return known.kind;
-    }
-    return std::nullopt;
-}
-
-save_result write_output(file_system& files, tavrel& image, output_kind kind,
-                         const std::string& name) {
-    switch (kind) {
-        case output_kind::tav:
-            return write_tav(files, image, name);
-        case output_kind::vbg:
-            return write_vbg(files, image, name);
-        case output_kind::dot:
-            return write_dot(files, image, name);
-        case output_kind::brf:
-            return write_brf(files, image, name);
-        case output_kind::pef:
-            return write_pef(files, image, name);
-        case output_kind::txt:
-            return save_whole_file(files, name, file_mode::raw, braille_view_text(image));
-        case output_kind::svg:
-            return save_whole_file(files, name, file_mode::raw, svg_proof(image));
-    }
-    return save_result{file_error::other, false};
-}
-
 // One command on the picture of slot A, with the program's own records and panels.
 class command_run {
 public:
@@ -107,13 +56,12 @@ public:
     }
 
     int run() {
-        std::optional<output_kind> output;
+        const output_format* output = nullptr;
         if (request.kind == command_kind::convert) {
-            output = output_kind_of(request.output);
-            if (!output) {
-                return fail(request.output +
-                            " has no extension that names an output format: .tav, .vbg, .dot, "
-                            ".brf, .pef, .txt or .svg.");
+            output = output_format_of(request.output);
+            if (output == nullptr) {
+                return fail(request.output + " has no extension that names an output format: " +
+                            output_extensions_listed() + ".");
             }
         }
         dialogue ui = state->ui();
@@ -135,7 +83,7 @@ public:
                 return print(text);
             }
             case command_kind::convert:
-                if (*output != output_kind::tav && !is_black_and_white(image)) {
+                if (!output->keeps_gray && !is_black_and_white(image)) {
                     return fail(needs_black_and_white(request.output));
                 }
                 return save(image, *output);
@@ -227,8 +175,8 @@ private:
         io.report_lines.clear();
     }
 
-    int save(tavrel& image, output_kind kind) {
-        const save_result saved = write_output(io.files(), image, kind, request.output);
+    int save(tavrel& image, const output_format& format) {
+        const save_result saved = format.write(io.files(), image, request.output);
         if (!saved.saved()) {
             return fail(format_text("Could not save the image in %s: %s.", request.output.c_str(),
                                     save_failure_words(saved).c_str()));

@@ -1,4 +1,9 @@
 // The command line: one command on one picture, with nothing asked on the terminal.
+// Its files: options.cpp declares each command and option once, in a table (its entry also
+// says how what was typed becomes part of the job); read_arguments.cpp hands the tables to the
+// argument parser; job.cpp turns what it read into the job (job.h); output_formats.cpp is the
+// table of what convert writes; read_picture.cpp finds a file's kind and reads it; and
+// run_command.cpp does the job.
 #pragma once
 
 #include <string>

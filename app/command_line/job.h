@@ -1,5 +1,7 @@
-// What the command line asks for, read from the program's arguments: the command, its files
-// and the options that change the picture on its way.
+// The job the command line asks for: the command, its files and the options that change the
+// picture on its way. Each option is declared once, in the table of app/command_line/options.cpp,
+// whose entry also puts what was typed into this job; read_arguments.cpp hands the table to the
+// argument parser and read_command_line (job.cpp) turns what it read into the job.
 #pragma once
 
 #include <cstdint>
@@ -64,10 +66,5 @@ struct command_request {
 
 // Reads the arguments after the program's name (there is at least one).
 command_request read_command_line(const std::vector<std::string>& arguments);
-
-// The text of --help: every command and option, one line each.
-std::string usage_text();
-// The line that follows a usage error.
-std::string usage_hint();
 
 }  // namespace tg

@@ -1,0 +1,246 @@
+// The tables of the command line's commands and options, and --help made from them. An option
+// is declared by its entry in `options` below; its into_job function is where what was typed
+// becomes part of the job.
+#include "app/command_line/options.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <utility>
+
+#include "app/command_line/output_formats.h"
+
+namespace tg {
+namespace {
+
+constexpr std::array<command_entry, 4> commands{{
+    {"show", command_kind::show, false,
+     "  show FILE            writes the picture in Unicode braille, a line a cell line"},
+    {"convert", command_kind::convert, true,
+     "  convert IN OUT       writes IN as OUT, in the format OUT's extension names"},
+    {"emboss", command_kind::emboss, false,
+     "  emboss FILE          sends the picture to the printer"},
+    {"info", command_kind::info, false, "  info FILE            writes the picture's statistics"},
+}};
+
+// A whole decimal number from 1 to most; none for anything else.
+std::optional<unsigned> whole_number(std::string_view text, unsigned most) {
+    unsigned value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc{} || stop != end || value < 1 || value > most) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The value of the name among the pairs; the parser has checked that it is one of them.
+template <typename value, std::size_t count>
+std::optional<value> named(const std::array<std::pair<std::string_view, value>, count>& names,
+                           const std::string& typed) {
+    for (const auto& [name, meant] : names) {
+        if (typed == name) return meant;
+    }
+    return std::nullopt;
+}
+
+// The names alone, for the parser to check a value against.
+template <typename value, std::size_t count>
+constexpr std::array<std::string_view, count> words_of(
+    const std::array<std::pair<std::string_view, value>, count>& names) {
+    std::array<std::string_view, count> words{};
+    for (std::size_t i = 0; i < count; ++i) words[i] = names[i].first;
+    return words;
+}
+
+// A flag, into its field of the picture options.
+template <bool picture_options::*field>
+std::optional<std::string> flag_into_job(const std::string&, command_request& job) {
+    job.options.*field = true;
+    return std::nullopt;
+}
+
+// A value that names one of the pairs, into its field of the picture options.
+template <const auto& names, auto field>
+std::optional<std::string> choice_into_job(const std::string& typed, command_request& job) {
+    if (const auto meant = named(names, typed)) job.options.*field = meant;
+    return std::nullopt;
+}
+
+// An empty value is taken as not given, as if the option were left out.
+
+std::optional<std::string> dots_into_job(const std::string& typed, command_request& job) {
+    if (typed.empty()) return std::nullopt;
+    const std::string problem = "--dots takes a width and a height from 1 to 180, as in 126x126.";
+    const std::size_t x = typed.find_first_of("xX");
+    if (x == std::string::npos) return problem;
+    const auto width = whole_number(std::string_view(typed).substr(0, x), 180);
+    const auto height = whole_number(std::string_view(typed).substr(x + 1), 180);
+    if (!width || !height) return problem;
+    job.options.dots = dots_option{static_cast<uint8_t>(*width), static_cast<uint8_t>(*height)};
+    return std::nullopt;
+}
+
+std::optional<std::string> page_into_job(const std::string& typed, command_request& job) {
+    if (typed.empty()) return std::nullopt;
+    job.options.page = whole_number(typed, 65535);
+    if (!job.options.page) return "--page takes a page number from 1 to 65535.";
+    return std::nullopt;
+}
+
+constexpr std::array<std::pair<std::string_view, edge_detector>, 4> edge_names{{
+    {"quick", edge_detector::quick},
+    {"kirsch", edge_detector::kirsch},
+    {"prewitt", edge_detector::prewitt},
+    {"sobel", edge_detector::sobel},
+}};
+constexpr auto edge_words = words_of(edge_names);
+
+std::optional<std::string> threshold_into_job(const std::string& typed, command_request& job) {
+    if (typed == "auto") {
+        job.options.threshold_auto = true;
+    } else if (!typed.empty()) {
+        const auto threshold = whole_number(typed, 65535);
+        if (!threshold) return "--threshold takes a number from 1 to 65535, or auto.";
+        job.options.threshold = static_cast<uint16_t>(*threshold);
+    }
+    return std::nullopt;
+}
+
+constexpr std::array<std::pair<std::string_view, rotation>, 2> rotation_names{{
+    {"left", rotation::left},
+    {"right", rotation::right},
+}};
+constexpr auto rotation_words = words_of(rotation_names);
+
+constexpr std::array<std::pair<std::string_view, flip_direction>, 2> flip_names{{
+    {"across", flip_direction::across},
+    {"down", flip_direction::down},
+}};
+constexpr auto flip_words = words_of(flip_names);
+
+// TEXT@LINE,CELL: the text is everything before the last "@", so it may hold "@" itself.
+std::optional<std::string> label_into_job(const std::string& typed, command_request& job) {
+    const std::string problem = "--label takes TEXT@LINE,CELL, the cell line and the cell from 1.";
+    const std::size_t at = typed.find_last_of('@');
+    if (at == std::string::npos || at == 0) return problem;
+    const std::string_view place = std::string_view(typed).substr(at + 1);
+    const std::size_t comma = place.find(',');
+    if (comma == std::string_view::npos) return problem;
+    const auto line = whole_number(place.substr(0, comma), 65535);
+    const auto cell = whole_number(place.substr(comma + 1), 65535);
+    if (!line || !cell) return problem;
+    job.options.labels.push_back(
+        label_option{typed.substr(0, at), static_cast<int>(*line), static_cast<int>(*cell)});
+    return std::nullopt;
+}
+
+std::optional<std::string> table_into_job(const std::string& typed, command_request& job) {
+    if (!typed.empty()) job.options.table = typed;
+    return std::nullopt;
+}
+
+std::optional<std::string> printer_into_job(const std::string& typed, command_request& job) {
+    job.printer_target = typed;
+    return std::nullopt;
+}
+
+constexpr std::array<option_entry, 11> options{{
+    {"--dots",
+     option_form::value,
+     {},
+     std::nullopt,
+     "  --dots WxH           the page in dots, 1 to 180 each (default: the setup's)",
+     dots_into_job},
+    {"--page",
+     option_form::value,
+     {},
+     std::nullopt,
+     "  --page N             the page of a picture of several (default 1)",
+     page_into_job},
+    {"--smooth",
+     option_form::flag,
+     {},
+     std::nullopt,
+     "  --smooth             the low-pass filter",
+     flag_into_job<&picture_options::smooth>},
+    {"--edge", option_form::value, edge_words, std::nullopt,
+     "  --edge quick|kirsch|prewitt|sobel   an edge detector",
+     choice_into_job<edge_names, &picture_options::edge>},
+    {"--threshold",
+     option_form::value,
+     {},
+     std::nullopt,
+     "  --threshold N|auto   dots of N or more are raised; auto: N by Otsu's method",
+     threshold_into_job},
+    {"--negate",
+     option_form::flag,
+     {},
+     std::nullopt,
+     "  --negate             the negative",
+     flag_into_job<&picture_options::negate>},
+    {"--rotate", option_form::value, rotation_words, std::nullopt,
+     "  --rotate left|right  a quarter turn, counter clockwise or clockwise",
+     choice_into_job<rotation_names, &picture_options::rotate>},
+    {"--flip", option_form::value, flip_words, std::nullopt,
+     "  --flip across|down   a mirror, left to right or upside down",
+     choice_into_job<flip_names, &picture_options::flip>},
+    {"--label",
+     option_form::repeated,
+     {},
+     std::nullopt,
+     "  --label TEXT@LINE,CELL   a braille label from that cell line and cell (again)",
+     label_into_job},
+    {"--table",
+     option_form::value,
+     {},
+     std::nullopt,
+     "  --table NAME         the braille table of the labels (default: the setup's)",
+     table_into_job},
+    {"--printer",
+     option_form::value,
+     {},
+     command_kind::emboss,
+     "  --printer TARGET     emboss: a file, device or |COMMAND (else TAVREL_PRINTER)",
+     printer_into_job},
+}};
+
+void add_line(std::string& text, std::string_view line) {
+    text += line;
+    text += '\n';
+}
+
+}  // namespace
+
+std::span<const command_entry> command_line_commands() {
+    return commands;
+}
+
+std::span<const option_entry> command_line_options() {
+    return options;
+}
+
+std::string usage_text() {
+    std::string text;
+    add_line(text, "Usage: tavrel                   runs the menus");
+    add_line(text, "       tavrel COMMAND FILE... [options]");
+    add_line(text, "Commands:");
+    for (const command_entry& command : commands) add_line(text, command.usage);
+    add_line(text, "  --help               prints this usage");
+    add_line(text, "  --version            prints the program's name and version");
+    add_line(text, "Formats of OUT: " + output_formats_usage());
+    add_line(text, "Options, applied in this order:");
+    for (const option_entry& option : options) add_line(text, option.usage);
+    return text;
+}
+
+std::string usage_hint() {
+    std::string names;
+    for (const command_entry& command : commands) {
+        if (!names.empty()) names += '|';
+        names += command.name;
+    }
+    return "Usage: tavrel " + names + " FILE... [options]; tavrel --help lists them.";
+}
+
+}  // namespace tg
