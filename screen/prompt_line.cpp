@@ -102,8 +102,12 @@ tavrel* ask_image(dialogue& ui) {
 
 bool names_a_file(const std::string& name) {
     if (name.empty()) return false;
+    // Names are UTF-8: a byte of 128 or more begins a character, which names a file unless it
+    // is a control character (U+0080 to U+009F are C2 80 to C2 9F).
     const auto first = static_cast<uint8_t>(name[0]);
-    return first > 32 && first < 128;
+    if (first <= 32 || first == 127) return false;
+    const auto next = name.size() > 1 ? static_cast<uint8_t>(name[1]) : uint8_t{0};
+    return !(first == 0xc2 && next >= 0x80 && next <= 0x9f);
 }
 
 bool holds_control_character(const std::string& name) {

@@ -31,7 +31,8 @@ std::string ask_file_name(dialogue& ui, std::string_view prompt);
 // The image that slot A, B or C names now, or null for any other key.
 tavrel* ask_image(dialogue& ui);
 
-// A name counts as given when its first character is above the blank and below 128.
+// A name counts as given when its first character is above the blank and not a control
+// character; a byte of 128 or more begins a UTF-8 character.
 bool names_a_file(const std::string& name);
 // Whether the name holds a control character (codes below 32, 127, and U+0080 to U+009F).
 bool holds_control_character(const std::string& name);

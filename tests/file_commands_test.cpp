@@ -286,12 +286,14 @@ TEST(FileCommands, NamesBeyondAsciiAreUtf8OnDiskAndShownAsTheirCharacters) {
     EXPECT_EQ(io.report_lines,
               (lines{"Input complete.", "There is 1 filename matching this pattern.",
                      "#1 of 1: caf\x82.tav", "Input complete.", "File output complete.",
-                     "File output complete.", "Skipping file output."}));
+                     "File output complete.", "File output complete."}));
     EXPECT_EQ(io.disk.contents["caf\xc3\xa9"
                                "2.tav"],
               picture);
     EXPECT_EQ(io.disk.contents["x\xe6\x97\xa5.tav"], picture);
-    EXPECT_EQ(io.disk.contents.size(), 3u);
+    // A first character beyond ASCII begins a name like any other (µ is screen code 230).
+    EXPECT_EQ(io.disk.contents["\xc2\xb5.tav"], picture);
+    EXPECT_EQ(io.disk.contents.size(), 4u);
 }
 
 TEST(FileCommands, ANameWithAControlCharacterIsRefused) {
@@ -328,6 +330,41 @@ TEST(FileCommands, EveryFileToReadRefusesAControlCharacterOrNoName) {
         io.disk.contents["a\x01.wpg"] = "WPG";
         io.disk.contents["a\x01.tif"] = "TIFF";
         io.disk.contents["a\x01.brf"] = "A\r\n";
+        run_program(io);
+        EXPECT_EQ(io.report_lines, c.expected);
+    }
+}
+
+TEST(FileCommands, EveryFileNameQuestionTakesANameThatBeginsBeyondAscii) {
+    // 日本 has no screen code: each character arrives as a key of its own.
+    const auto typed = [](const std::string& before, const std::string& after) {
+        std::vector<int> keys = keys_of(before);
+        keys.push_back(unicode_key(0x65e5));
+        keys.push_back(unicode_key(0x672c));
+        const std::vector<int> rest = keys_of(after + leave);
+        keys.insert(keys.end(), rest.begin(), rest.end());
+        return keys;
+    };
+    struct test_case {
+        const char* title;
+        std::vector<int> keys;
+        lines expected;
+    };
+    const std::vector<test_case> cases{
+        {"TAV file", typed("13a", ".tav\r"), {"Input complete."}},
+        {"save", typed("33an", ".tav\r"), {"File output complete."}},
+        {"WPG file", typed("16", ".wpg\r"), {"cannot open file"}},
+        {"TIFF file", typed("17", ".tif\r"), {"cannot open file"}},
+        {"braille file", typed("773", ".brf\ra"), {"File not found."}},
+        {"picture",
+         typed("74", ".png\r"),
+         {"Cannot read the picture in ??.png.", "The file cannot be opened."}},
+    };
+    for (const test_case& c : cases) {
+        SCOPED_TRACE(c.title);
+        test_platform io{c.keys};
+        io.disk.contents["\xe6\x97\xa5\xe6\x9c\xac.tav"] =
+            bytes("TAV\x0a\x7e\x7e\x01\x01\x05\x07\x01", 11);
         run_program(io);
         EXPECT_EQ(io.report_lines, c.expected);
     }
