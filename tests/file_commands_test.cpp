@@ -357,7 +357,7 @@ TEST(FileCommands, EveryFileNameQuestionTakesANameThatBeginsBeyondAscii) {
         {"TIFF file", typed("17", ".tif\r"), {"cannot open file"}},
         {"braille file", typed("773", ".brf\ra"), {"File not found."}},
         {"picture",
-         typed("74", ".png\r"),
+         typed("741", ".png\r"),
          {"Cannot read the picture in ??.png.", "The file cannot be opened."}},
     };
     for (const test_case& c : cases) {
