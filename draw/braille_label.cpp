@@ -59,19 +59,22 @@ bool cells_fit(const tavrel& image, const cell_run& run) {
            (run.first + run.count) * cell_width <= image.width;
 }
 
+bool place_is_free(const tavrel& image, const cell_run& run) {
+    // The run with one cell before and one after it.
+    const int before = run.first - 1;
+    const int after = run.first + run.count;
+    for (int cell = before; cell <= after; ++cell) {
+        if (!blank_cell(image, run.line, cell)) return false;
+    }
+    return blank_rows_around(image, run.line, before, after);
+}
+
 std::vector<cell_run> find_free_places(const tavrel& image, int count) {
     std::vector<cell_run> places;
     if (count < 1) return places;
     for (cell_run run{0, 0, count}; cells_fit(image, {run.line, 0, 0}); ++run.line) {
         for (run.first = 0; cells_fit(image, run); ++run.first) {
-            // The run with one cell before and one after it.
-            const int before = run.first - 1;
-            const int after = run.first + count;
-            bool blank = true;
-            for (int cell = before; blank && cell <= after; ++cell) {
-                blank = blank_cell(image, run.line, cell);
-            }
-            if (blank && blank_rows_around(image, run.line, before, after)) places.push_back(run);
+            if (place_is_free(image, run)) places.push_back(run);
         }
     }
     return places;

@@ -25,9 +25,12 @@ struct cell_run {
 // negative numbers, and then does not fit).
 bool cells_fit(const tavrel& image, const cell_run& run);
 
-// In reading order, every run of count cells that fits and touches nothing: its cells and the
-// cell before and after it are blank, and so are the dot rows just above and below over all
-// those columns. Beyond the image's edges counts as blank.
+// Whether a run that fits touches nothing, not even across a corner: its cells and the cell
+// before and after it are blank, and so are the dot rows just above and below over all those
+// columns. Beyond the image's edges counts as blank.
+bool place_is_free(const tavrel& image, const cell_run& run);
+
+// In reading order, every run of count cells that fits and is free.
 std::vector<cell_run> find_free_places(const tavrel& image, int count);
 
 // In reading order, the labels: the longest runs of non-blank cells on one cell line with never

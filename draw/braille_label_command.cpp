@@ -3,6 +3,7 @@
 // back into CP437, with "?" for what CP437 cannot show.
 #include "draw/braille_label_command.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -27,6 +28,9 @@ constexpr const char* no_table = "No braille table can be made of %s.";
 constexpr const char* table_chosen = "Braille labels use the table %s.";
 constexpr const char* dots_left_out =
     "Dots 7 and 8 of this table cannot be embossed; they were left out.";
+constexpr const char* control_refusal = "A label cannot hold control characters.";
+constexpr const char* touch_question =
+    "The label would touch the picture there. Place it anyway? (Y/N): ";
 constexpr const char* does_not_fit = "The label does not fit inside the image there.";
 constexpr const char* label_placed = "Label placed in cell line %d, cells %d to %d.";
 constexpr const char* label_erased = "Label erased from cell line %d, cells %d to %d.";
@@ -119,6 +123,15 @@ void insert_label(dialogue& ui, tavrel& image, const std::string& table) {
         ui.say(skipping_image_operation);
         return;
     }
+    // Typed keys below the blank and DELETE are control keys, not the screen's glyphs.
+    if (std::any_of(typed.begin(), typed.end(), [](char c) {
+            const auto code = static_cast<unsigned char>(c);
+            return code < 32 || code == 127;
+        })) {
+        ui.say(control_refusal);
+        ui.say(skipping_image_operation);
+        return;
+    }
     const std::optional<label_cells> label = translate_label(table, unicode_of(typed));
     if (!label) {
         ui.say(format_text(no_table, table.c_str()));
@@ -145,6 +158,9 @@ void insert_label(dialogue& ui, tavrel& image, const std::string& table) {
             if (!cells_fit(image, place)) {
                 ui.say(does_not_fit);
                 return;
+            }
+            if (!place_is_free(image, place) && lower_key(ask_yes_no(ui, touch_question)) != 'y') {
+                continue;
             }
             put_label(ui, image, *label, place);
             return;

@@ -383,6 +383,65 @@ TEST(LabelResultLines, TheDialoguesLinesForEachOutcome) {
     }
 }
 
+TEST(BrailleLabelSession, ATextWithAControlCharacterIsRefused) {
+    // ESCAPE, a tab and DELETE are kept by the line editor, but a label cannot emboss them.
+    for (const std::string text : {"ab\x1b", "a\tb", "ab\x7f"}) {
+        SCOPED_TRACE(text);
+        test_platform io{labels_in_a + "i" + text + "\r" + leave_program};
+        const auto state = run_session(io);
+        EXPECT_EQ(io.report_lines,
+                  (lines{"A label cannot hold control characters.", "Skipping image operation."}));
+        EXPECT_EQ(grid_dots(*state->image_slots[slot_a]), 0);
+    }
+}
+
+TEST(BrailleLabelSession, ATypedPlaceThatTouchesThePictureAsksFirst) {
+    // One dot at column 9, row 4 (1-based): in cell 5 of cell line 2, in the dot row just below
+    // cell line 1, and across a corner from cell 6 of cell line 1.
+    const auto with_dot = [](const std::string& keys) {
+        command_fixture run{"ai" + keys};
+        set_dot(run.image_a(), 8, 3, 1);
+        std::string table = "en-ueb-g1.ctb";
+        braille_label_command(run.ui, table);
+        return run;
+    };
+    const std::string question =
+        " The label would touch the picture there. Place it anyway? (Y/N): ";
+    // N asks for the place again; a free place is then taken without the question.
+    command_fixture again = with_dot("cat\r1 3\rn2 1\r");
+    EXPECT_EQ(again.io.report_lines,
+              (lines{"Label placed in cell line 2, cells 1 to 3.", "Image operation complete."}));
+    EXPECT_EQ(again.io.screen_at_key(10).row_text(25), prompt_row(question));
+    EXPECT_EQ(again.io.screen_at_key(11).row_text(25),
+              prompt_row(" Cell line and cell for the label (ENTER lists the free places): "));
+    EXPECT_EQ(picture_of(again.image_a(), 0, 0, 10, 7), (dot_picture{
+                                                            "..........",
+                                                            "..........",
+                                                            "..........",
+                                                            "###..#..#.",
+                                                            "....##....",
+                                                            "....#.....",
+                                                            "..........",
+                                                        }));
+    // Y places it anyway, over the dot; across a corner also touches, and ESCAPE is no.
+    command_fixture anyway = with_dot("cat\r2 4\ry");
+    EXPECT_EQ(anyway.io.report_lines,
+              (lines{"Label placed in cell line 2, cells 4 to 6.", "Image operation complete."}));
+    EXPECT_EQ(anyway.io.screen_at_key(10).row_text(25), prompt_row(question));
+    command_fixture corner = with_dot("a\r1 6\r\x1b\x1b\r");
+    EXPECT_EQ(corner.io.report_lines, (lines{"Skipping image operation."}));
+    EXPECT_EQ(corner.io.screen_at_key(8).row_text(25), prompt_row(question));
+    EXPECT_EQ(picture_of(corner.image_a(), 0, 0, 10, 7), (dot_picture{
+                                                             "..........",
+                                                             "..........",
+                                                             "..........",
+                                                             "........#.",
+                                                             "..........",
+                                                             "..........",
+                                                             "..........",
+                                                         }));
+}
+
 TEST(BrailleLabelSession, AGrayImageIsRefused) {
     command_fixture run{"ai"};
     set_dot(run.image_a(), 3, 3, 2);
