@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "files/braille_cell.h"
+#include "image/braille_cell.h"
 
 namespace tg {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "embosser/control_codes.h"
 #include "embosser/printer_commands.h"
-#include "files/braille_cell.h"
+#include "image/braille_cell.h"
 #include "platform/platform.h"
 #include "screen/prompt_line.h"
 #include "screen/report_lines.h"
@@ -32,7 +32,7 @@ bool send_image_to_printer(dialogue& ui, tavrel& image, const printer& setup) {
     auto out = open_print_job(ui);
     if (!out) return false;
     bool written = true;
-    braille_cell_lines(image, [&](const std::string& line) {
+    each_braille_ascii_line(image, [&](const std::string& line) {
         // After a failure the remaining lines are dropped.
         if (!written) return;
         // Each line reaches the device before the next one is built.

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "base/format_text.h"
-#include "files/braille_cell.h"
+#include "image/braille_cell.h"
 
 namespace tg {
 

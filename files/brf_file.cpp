@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "files/braille_cell.h"
+#include "image/braille_cell.h"
 
 namespace tg {
 namespace {
@@ -47,7 +47,7 @@ int brf_pattern(uint8_t byte) {
 
 std::string brf_bytes(tavrel& image) {
     std::string bytes;
-    braille_cell_lines(image, [&bytes](const std::string& line) {
+    each_braille_ascii_line(image, [&bytes](const std::string& line) {
         for (const char character : line) bytes.push_back(brf_character(character));
         bytes += "\r\n";
     });

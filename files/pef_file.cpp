@@ -7,7 +7,7 @@
 
 #include "base/format_text.h"
 #include "base/utf8.h"
-#include "files/braille_cell.h"
+#include "image/braille_cell.h"
 
 namespace tg {
 namespace {
@@ -116,7 +116,7 @@ std::string pef_text(tavrel& image, const pef_identity& identity) {
     volume.append_attribute("rowgap") = 0;
     volume.append_attribute("duplex") = "false";
     pugi::xml_node page = volume.append_child("section").append_child("page");
-    braille_cell_lines(image, [&page](const std::string& line) {
+    each_braille_ascii_line(image, [&page](const std::string& line) {
         const std::size_t end = line.find_last_not_of(' ');
         std::string cells;
         if (end != std::string::npos) {

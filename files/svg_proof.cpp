@@ -2,7 +2,7 @@
 #include "files/svg_proof.h"
 
 #include "base/format_text.h"
-#include "files/braille_cell.h"
+#include "image/braille_cell.h"
 
 namespace tg {
 namespace {
@@ -26,7 +26,7 @@ std::string svg_proof(tavrel& image) {
         width, height, width, height);
     svg += format_text("<rect width=\"%.2f\" height=\"%.2f\" fill=\"white\"/>\n", width, height);
     int line = 0;
-    braille_cell_lines(image, [&](const std::string& characters) {
+    each_braille_ascii_line(image, [&](const std::string& characters) {
         for (std::size_t cell = 0; cell < characters.size(); ++cell) {
             const std::size_t bits = braille_cell_table.find(characters[cell]);
             for (std::size_t dot = 0; dot < braille_cell_dots.size(); ++dot) {

@@ -1,14 +1,14 @@
 // Writing and reading VBG files through the braille cell code.
 #include "files/vbg_file.h"
 
-#include "files/braille_cell.h"
 #include "files/text_cells.h"
+#include "image/braille_cell.h"
 
 namespace tg {
 
 std::string vbg_text(tavrel& image) {
     std::string text;
-    braille_cell_lines(image, [&text](const std::string& line) {
+    each_braille_ascii_line(image, [&text](const std::string& line) {
         text += line;
         text += '\n';
     });

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "base/format_text.h"
-#include "files/braille_cell.h"
+#include "image/braille_cell.h"
 #include "screen/prompt_line.h"
 #include "screen/report_lines.h"
 #include "screen/view_keys.h"
@@ -23,17 +23,9 @@ void keep_in_sight(braille_place& place) {
 
 }  // namespace
 
-int braille_cells_across(const tavrel& image) {
-    return std::max(1, (image.width + 1) / 2);
-}
-
-int braille_cell_lines(const tavrel& image) {
-    return std::max(1, (image.height + 2) / 3);
-}
-
 full_screen braille_view_screen(const tavrel& image, const braille_place& place) {
     full_screen view;
-    const int lines = braille_cell_lines(image);
+    const int lines = braille_line_count(image);
     const int cells = braille_cells_across(image);
     for (int row = 0; row < view_rows; ++row) {
         const int line = place.top + row;
@@ -41,8 +33,7 @@ full_screen braille_view_screen(const tavrel& image, const braille_place& place)
         std::string& text = view.rows[row];
         for (int cell = place.left; cell < std::min(cells, place.left + view_cells_across);
              ++cell) {
-            text += braille_cell_unicode(braille_cell_bits(image, static_cast<int16_t>(2 * cell),
-                                                           static_cast<int16_t>(3 * line)));
+            text += braille_cell_unicode(braille_cell_at(image, line, cell));
         }
     }
     view.rows[view_rows] = format_text(" Line %d of %d, cell %d of %d. ESCAPE leaves.",
@@ -53,7 +44,7 @@ full_screen braille_view_screen(const tavrel& image, const braille_place& place)
 }
 
 bool move_braille_place(const tavrel& image, braille_place& place, int key) {
-    const int last_line = braille_cell_lines(image) - 1;
+    const int last_line = braille_line_count(image) - 1;
     const int last_cell = braille_cells_across(image) - 1;
     braille_place moved = place;
     if (key == key_up_arrow || key == key_down_arrow || key == key_page_up ||
@@ -107,7 +98,7 @@ void braille_view_command(dialogue& ui) {
     const auto slot = std::find(ui.image_slots.begin(), ui.image_slots.end(), image);
     ui.say(format_text("Image %c is %d braille cells wide and %d lines high.",
                        slot_letter(static_cast<int>(slot - ui.image_slots.begin())),
-                       braille_cells_across(*image), braille_cell_lines(*image)));
+                       braille_cells_across(*image), braille_line_count(*image)));
 }
 
 }  // namespace tg

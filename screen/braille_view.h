@@ -21,10 +21,6 @@ struct braille_place {
     int left = 0;
 };
 
-// The cells an image makes: width / 2 across and height / 3 down, rounded up.
-int braille_cells_across(const tavrel& image);
-int braille_cell_lines(const tavrel& image);
-
 // The screen of the view: 24 cell lines of 80 cells from the place's top and left, the status
 // row, and the cursor on the current cell.
 full_screen braille_view_screen(const tavrel& image, const braille_place& place);

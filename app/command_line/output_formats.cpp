@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "app/braille_view_text.h"
 #include "app/command_line/read_picture.h"
+#include "files/braille_view_text.h"
 #include "files/brf_file.h"
 #include "files/dot_file.h"
 #include "files/pef_file.h"

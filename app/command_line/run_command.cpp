@@ -5,7 +5,6 @@
 #include <optional>
 #include <string_view>
 
-#include "app/braille_view_text.h"
 #include "app/command_line/command_line.h"
 #include "app/command_line/job.h"
 #include "app/command_line/options.h"
@@ -18,6 +17,7 @@
 #include "draw/braille_label_text.h"
 #include "draw/transforms.h"
 #include "embosser/print_image.h"
+#include "files/braille_view_text.h"
 #include "gray/equalize_command.h"
 #include "gray/filters.h"
 #include "gray/otsu_threshold.h"

@@ -1,5 +1,5 @@
-// The cell code over all 64 characters, and the walk over cell lines.
-#include "files/braille_cell.h"
+// The cell code over all 64 characters, the cell counts and the walk over cell lines.
+#include "image/braille_cell.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ tavrel blank_image(int width, int height) {
 
 std::vector<std::string> lines_of(tavrel& image) {
     std::vector<std::string> lines;
-    braille_cell_lines(image, [&lines](const std::string& line) { lines.push_back(line); });
+    each_braille_ascii_line(image, [&lines](const std::string& line) { lines.push_back(line); });
     return lines;
 }
 
@@ -92,6 +92,27 @@ TEST(BrailleCell, CharactersOutsideTheTableChangeNothing) {
     braille_cell_put(image, '=', 0, 0);
     braille_cell_put(image, ' ', 0, 0);
     EXPECT_EQ(max_dot(image), 0);
+}
+
+TEST(BrailleCell, CountsRoundUpAndAreNeverZero) {
+    struct test_case {
+        int width;
+        int height;
+        int across;
+        int lines;
+    };
+    const std::vector<test_case> cases{
+        {126, 126, 63, 42}, {125, 124, 63, 42}, {1, 1, 1, 1}, {0, 0, 1, 1}, {255, 4, 128, 2}};
+    for (const test_case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        const tavrel image = blank_image(c.width, c.height);
+        EXPECT_EQ(braille_cells_across(image), c.across);
+        EXPECT_EQ(braille_line_count(image), c.lines);
+    }
+    tavrel image = blank_image(6, 6);
+    set_dot(image, 5, 3, 1);  // dot 4 of the cell of line 1, cell 2
+    EXPECT_EQ(braille_cell_at(image, 1, 2), 8);
+    EXPECT_EQ(braille_cell_at(image, 0, 2), 0);
 }
 
 TEST(BrailleCellLines, BottomRightDotOfTheDefaultPage) {

@@ -1,5 +1,6 @@
-// The six-dot braille cell code shared by the VBG files and the embosser: a cell covers two dot
-// columns and three dot rows, and its pattern of raised dots picks one character of the table.
+// The six-dot braille cell code shared by the braille files, the embosser, the labels and the
+// braille view: a cell covers two dot columns and three dot rows, and its pattern of raised dots
+// picks one character of the table.
 #pragma once
 
 #include <array>
@@ -32,7 +33,16 @@ char braille_cell_char(const tavrel& image, int16_t x, int16_t y);
 std::string braille_cell_unicode(uint8_t bits);
 // Sets the cell's six dots from a table character; any other character changes nothing.
 void braille_cell_put(tavrel& image, char character, int16_t x, int16_t y);
-// Runs scan_margins, then hands every cell line (possibly empty) to the sink, which ends it.
-void braille_cell_lines(tavrel& image, const std::function<void(const std::string&)>& sink);
+// The cells a whole image makes: width / 2 across and height / 3 down, rounded up, and at least
+// one each way.
+int braille_cells_across(const tavrel& image);
+int braille_line_count(const tavrel& image);
+// The dot pattern of cell `cell` of cell line `line` of the whole image, counted from 0.
+uint8_t braille_cell_at(const tavrel& image, int line, int cell);
+
+// The walk over the content box as braille ASCII, as the braille files and the embosser write
+// it: runs scan_margins, then hands every cell line from the top of the grid to the box's bottom
+// (possibly empty) to the sink, which ends it.
+void each_braille_ascii_line(tavrel& image, const std::function<void(const std::string&)>& sink);
 
 }  // namespace tg

@@ -1,5 +1,7 @@
-// The braille cell code and the walk over an image's cell lines.
-#include "files/braille_cell.h"
+// The braille cell code, the cell counts and the walk over an image's cell lines.
+#include "image/braille_cell.h"
+
+#include <algorithm>
 
 #include "image/content_box.h"
 
@@ -40,7 +42,19 @@ void braille_cell_put(tavrel& image, char character, int16_t x, int16_t y) {
     }
 }
 
-void braille_cell_lines(tavrel& image, const std::function<void(const std::string&)>& sink) {
+int braille_cells_across(const tavrel& image) {
+    return std::max(1, (image.width + 1) / 2);
+}
+
+int braille_line_count(const tavrel& image) {
+    return std::max(1, (image.height + 2) / 3);
+}
+
+uint8_t braille_cell_at(const tavrel& image, int line, int cell) {
+    return braille_cell_bits(image, static_cast<int16_t>(2 * cell), static_cast<int16_t>(3 * line));
+}
+
+void each_braille_ascii_line(tavrel& image, const std::function<void(const std::string&)>& sink) {
     scan_margins(image);
     const content_box box = content_box_of(image);
     // Cells from the top left corner of the grid, so that a saved picture keeps its place; a
