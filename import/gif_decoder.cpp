@@ -106,6 +106,11 @@ public:
         return true;
     }
     picture_size size() const override { return full; }
+    bool ask_colour() override {
+        if (drawn) return false;
+        colour_wanted = true;
+        return true;
+    }
 
     bool next_row(picture_row& row) override {
         if (!drawn) {
@@ -114,6 +119,7 @@ public:
         }
         if (next >= full.height) return false;
         row = {next, 0, 1, full.width, &canvas[std::size_t{next} * full.width]};
+        if (colour_wanted) row.colour = &colour_canvas[std::size_t{next} * full.width * 3];
         ++next;
         return true;
     }
@@ -147,6 +153,7 @@ private:
         gif_reader reader(*file);
         if (reader.gif == nullptr) return fail(reader.error);
         canvas.assign(std::size_t{full.width} * full.height, 0);
+        if (colour_wanted) colour_canvas.assign(canvas.size() * 3, 255);
         frame_rule rule;
         for (int frame = 0; frame <= chosen;) {
             GifRecordType type = UNDEFINED_RECORD_TYPE;
@@ -169,12 +176,20 @@ private:
         const GifImageDesc& place = gif->Image;
         const ColorMapObject* colours = place.ColorMap != nullptr ? place.ColorMap : gif->SColorMap;
         std::array<uint8_t, 256> shade{};
+        // Indexes past the map's end are white paper, as their darkness is none.
+        std::array<uint8_t, 256 * 3> rgb;
+        rgb.fill(255);
         for (int i = 0; i < 256; ++i) {
+            const auto at = static_cast<std::size_t>(i);
             if (colours == nullptr) {
-                shade[static_cast<std::size_t>(i)] = darkness_of_gray(static_cast<uint8_t>(i));
+                shade[at] = darkness_of_gray(static_cast<uint8_t>(i));
+                rgb[at * 3] = rgb[at * 3 + 1] = rgb[at * 3 + 2] = static_cast<uint8_t>(i);
             } else if (i < colours->ColorCount) {
                 const GifColorType& c = colours->Colors[i];
-                shade[static_cast<std::size_t>(i)] = darkness_of_rgba8(c.Red, c.Green, c.Blue, 255);
+                shade[at] = darkness_of_rgba8(c.Red, c.Green, c.Blue, 255);
+                rgb[at * 3] = c.Red;
+                rgb[at * 3 + 1] = c.Green;
+                rgb[at * 3 + 2] = c.Blue;
             }
         }
         const int width = std::max(0, place.Width);
@@ -182,6 +197,7 @@ private:
         // What the frame covers is kept to be put back when it is disposed of "to previous".
         const bool restore = !last && rule.disposal == DISPOSE_PREVIOUS;
         const std::vector<uint8_t> before = restore ? canvas : std::vector<uint8_t>{};
+        const std::vector<uint8_t> colour_before = restore ? colour_canvas : std::vector<uint8_t>{};
         std::vector<GifPixelType> line(static_cast<std::size_t>(width));
         for (int i = 0; i < height; ++i) {
             if (DGifGetLine(gif, line.data(), width) == GIF_ERROR) return fail(gif->Error);
@@ -191,20 +207,26 @@ private:
                 const int at_x = place.Left + x;
                 if (at_x < 0 || static_cast<uint32_t>(at_x) >= full.width) continue;
                 if (line[static_cast<std::size_t>(x)] == rule.transparent) continue;
-                canvas[static_cast<std::size_t>(y) * full.width + static_cast<std::size_t>(at_x)] =
-                    shade[line[static_cast<std::size_t>(x)]];
+                const std::size_t at =
+                    static_cast<std::size_t>(y) * full.width + static_cast<std::size_t>(at_x);
+                const GifPixelType index = line[static_cast<std::size_t>(x)];
+                canvas[at] = shade[index];
+                if (colour_wanted) std::copy_n(&rgb[index * 3u], 3, &colour_canvas[at * 3]);
             }
         }
         if (last) return true;
         if (restore) {
             canvas = before;
+            colour_canvas = colour_before;
         } else if (rule.disposal == DISPOSE_BACKGROUND) {
             for (int y = std::max(0, place.Top);
                  y < place.Top + height && static_cast<uint32_t>(y) < full.height; ++y) {
                 for (int x = std::max(0, place.Left);
                      x < place.Left + width && static_cast<uint32_t>(x) < full.width; ++x) {
-                    canvas[static_cast<std::size_t>(y) * full.width + static_cast<std::size_t>(x)] =
-                        0;
+                    const std::size_t at =
+                        static_cast<std::size_t>(y) * full.width + static_cast<std::size_t>(x);
+                    canvas[at] = 0;
+                    if (colour_wanted) std::fill_n(&colour_canvas[at * 3], 3, uint8_t{255});
                 }
             }
         }
@@ -229,7 +251,10 @@ private:
     int chosen = 0;
     bool drawn = false;
     uint32_t next = 0;
+    bool colour_wanted = false;
     std::vector<uint8_t> canvas;
+    // Red, green and blue a pixel, only when colour was asked for.
+    std::vector<uint8_t> colour_canvas;
 };
 
 }  // namespace

@@ -169,6 +169,16 @@ public:
         return used;
     }
 
+    // A colour picture is then decoded to its luminance and colour differences, so that its
+    // darkness is the very luminance the gray reading gives.
+    bool ask_colour() override {
+        if (begun) return false;
+        colour_wanted = true;
+        if (reader->info.jpeg_color_space == JCS_YCbCr) reader->info.out_color_space = JCS_YCbCr;
+        if (reader->info.jpeg_color_space == JCS_RGB) reader->info.out_color_space = JCS_RGB;
+        return true;
+    }
+
     bool next_row(picture_row& row) override {
         if (!begun) {
             begun = true;
@@ -176,6 +186,7 @@ public:
             const std::size_t width = reader->info.output_width;
             samples.assign(width * static_cast<std::size_t>(reader->info.output_components), 0);
             darkness.assign(width, 0);
+            if (colour_wanted) colours.assign(width * 3, 0);
         }
         if (!failure.empty() || reader->info.output_scanline >= reader->info.output_height) {
             return false;
@@ -183,8 +194,24 @@ public:
         const uint32_t y = reader->info.output_scanline;
         if (!guarded(*reader, step::scanline, samples.data()) || !fail_on_damage()) return false;
         const uint32_t width = reader->info.output_width;
-        for (uint32_t x = 0; x < width; ++x) darkness[x] = darkness_at(x);
+        if (reader->info.out_color_space == JCS_GRAYSCALE) {
+            for (uint32_t x = 0; x < width; ++x) darkness[x] = darkness_of_gray(samples[x]);
+        } else if (reader->info.out_color_space == JCS_YCbCr) {
+            for (uint32_t x = 0; x < width; ++x) {
+                darkness[x] = darkness_of_gray(samples[std::size_t{x} * 3]);
+            }
+        } else {
+            for (uint32_t x = 0; x < width; ++x) {
+                uint8_t rgb[3];
+                colour_at(x, rgb);
+                darkness[x] = darkness_of_rgba8(rgb[0], rgb[1], rgb[2], 255);
+            }
+        }
         row = {y, 0, 1, width, darkness.data()};
+        if (colour_wanted) {
+            for (uint32_t x = 0; x < width; ++x) colour_at(x, &colours[std::size_t{x} * 3]);
+            row.colour = colours.data();
+        }
         return true;
     }
 
@@ -197,12 +224,39 @@ private:
         return true;
     }
 
-    uint8_t darkness_at(uint32_t x) const {
-        if (!cmyk) return darkness_of_gray(samples[x]);
-        // Adobe's CMYK JPEGs hold the inks inverted: 255 is no ink.
-        const uint8_t* ink = &samples[std::size_t{x} * 4];
-        const uint32_t k = ink[3];
-        return darkness_of_rgba8(ink[0] * k / 255, ink[1] * k / 255, ink[2] * k / 255, 255);
+    void colour_at(uint32_t x, uint8_t* to) const {
+        switch (reader->info.out_color_space) {
+            case JCS_GRAYSCALE:
+                to[0] = to[1] = to[2] = samples[x];
+                break;
+            case JCS_CMYK: {
+                // Adobe's CMYK JPEGs hold the inks inverted: 255 is no ink.
+                const uint8_t* ink = &samples[std::size_t{x} * 4];
+                const uint32_t k = ink[3];
+                for (int c = 0; c < 3; ++c) to[c] = static_cast<uint8_t>(ink[c] * k / 255);
+                break;
+            }
+            case JCS_YCbCr:
+                rgb_of_ycc(&samples[std::size_t{x} * 3], to);
+                break;
+            default:
+                std::copy_n(&samples[std::size_t{x} * 3], 3, to);
+                break;
+        }
+    }
+
+    // JFIF's colour of a luminance and two colour differences, in 16-bit fixed point.
+    static void rgb_of_ycc(const JSAMPLE* ycc, uint8_t* to) {
+        const int32_t luma = int32_t{ycc[0]} << 16;
+        const int32_t blue = ycc[1] - 128;
+        const int32_t red = ycc[2] - 128;
+        const int32_t half = 1 << 15;
+        const int32_t levels[3] = {luma + 91881 * red + half,
+                                   luma - 22554 * blue - 46802 * red + half,
+                                   luma + 116130 * blue + half};
+        for (std::size_t c = 0; c < 3; ++c) {
+            to[c] = static_cast<uint8_t>(std::clamp(levels[c] >> 16, 0, 255));
+        }
     }
 
     std::unique_ptr<input_file> file;
@@ -212,8 +266,10 @@ private:
     bool cmyk = false;
     bool begun = false;
     int used = 1;
+    bool colour_wanted = false;
     std::vector<JSAMPLE> samples;
     std::vector<uint8_t> darkness;
+    std::vector<uint8_t> colours;
 };
 
 }  // namespace

@@ -2,8 +2,8 @@
 // runs: poppler's pdfinfo and pdftoppm, librsvg's rsvg-convert. Their large libraries stay out
 // of the program, a hostile file can at worst end the child, the child gets a time limit, and
 // it reads the file on its standard input, so an SVG's references to other files lead nowhere.
-// The drawn page comes back through a pipe: pdftoppm's as a gray PGM raster, rsvg-convert's
-// as a PNG, read by the PNG decoder.
+// The drawn page comes back through a pipe: pdftoppm's as a gray PGM raster (a colour PPM
+// when colour is asked for), rsvg-convert's as a PNG, read by the PNG decoder.
 #include <algorithm>
 #include <cstdio>
 #include <sstream>
@@ -11,6 +11,7 @@
 
 #include "base/format_text.h"
 #include "import/picture_formats.h"
+#include "import/picture_gray.h"
 
 namespace tg {
 namespace {
@@ -39,7 +40,8 @@ std::string reason_of(child_end end, const char* program, const char* package) {
     }
 }
 
-// A page drawn as 8-bit gray levels, one byte a pixel, row after row.
+// A page drawn as 8-bit gray levels, one byte a pixel, or as red, green and blue, three bytes
+// a pixel, row after row.
 class raster_page : public picture_decoder {
 public:
     int page_count() const override { return 1; }
@@ -47,41 +49,56 @@ public:
     picture_size size() const override { return full; }
     bool next_row(picture_row& row) override {
         if (next >= full.height) return false;
-        const auto* levels = reinterpret_cast<const uint8_t*>(raster.data()) + start +
-                             std::size_t{next} * full.width;
-        for (uint32_t x = 0; x < full.width; ++x)
-            darkness[x] = static_cast<uint8_t>(255 - levels[x]);
+        const auto* samples = reinterpret_cast<const uint8_t*>(raster.data()) + start +
+                              std::size_t{next} * full.width * channels;
+        if (channels == 1) {
+            for (uint32_t x = 0; x < full.width; ++x) {
+                darkness[x] = static_cast<uint8_t>(255 - samples[x]);
+            }
+        } else {
+            for (uint32_t x = 0; x < full.width; ++x) {
+                const uint8_t* p = samples + std::size_t{x} * 3;
+                darkness[x] = darkness_of_rgba8(p[0], p[1], p[2], 255);
+            }
+        }
         row = {next, 0, 1, full.width, darkness.data()};
+        if (channels == 3) row.colour = samples;
         ++next;
         return true;
     }
 
-    // Takes a binary PGM ("P5", width, height, 255, one blank, the levels).
-    bool take(std::string pgm) {
-        std::istringstream header(pgm);
+    // Takes a binary PGM or PPM ("P5" or "P6", width, height, 255, one blank, the samples).
+    bool take(std::string portable) {
+        std::istringstream header(portable);
         std::string magic;
         long width = 0;
         long height = 0;
         long most = 0;
         header >> magic >> width >> height >> most;
-        if (!header || magic != "P5" || most != 255 || width < 1 || height < 1 ||
+        if (!header || (magic != "P5" && magic != "P6") || most != 255 || width < 1 || height < 1 ||
             width > max_picture_side || height > max_picture_side) {
             return false;
         }
-        full = {static_cast<uint32_t>(width), static_cast<uint32_t>(height)};
-        start = static_cast<std::size_t>(header.tellg()) + 1;
-        if (!picture_size_allowed(full) ||
-            pgm.size() < start + std::size_t{full.width} * full.height) {
+        const picture_size drawn{static_cast<uint32_t>(width), static_cast<uint32_t>(height)};
+        const std::size_t samples = magic == "P6" ? 3 : 1;
+        const auto first = static_cast<std::size_t>(header.tellg()) + 1;
+        if (!picture_size_allowed(drawn) ||
+            portable.size() < first + std::size_t{drawn.width} * drawn.height * samples) {
             return false;
         }
-        raster = std::move(pgm);
+        full = drawn;
+        channels = samples;
+        start = first;
+        raster = std::move(portable);
         darkness.assign(full.width, 0);
+        next = 0;
         return true;
     }
 
 private:
     std::string raster;
     std::size_t start = 0;
+    std::size_t channels = 1;
     picture_size full;
     uint32_t next = 0;
     std::vector<uint8_t> darkness;
@@ -136,6 +153,24 @@ public:
     int page_count() const override { return pages; }
 
     bool open_page(int page) override {
+        opened = page;
+        return draw(page);
+    }
+
+    // A page already drawn in gray is drawn again in colour.
+    bool ask_colour() override {
+        if (colour) return true;
+        colour = true;
+        if (opened < 0 || draw(opened)) return true;
+        colour = false;
+        return false;
+    }
+
+    picture_size size() const override { return raster.size(); }
+    bool next_row(picture_row& row) override { return raster.next_row(row); }
+
+private:
+    bool draw(int page) {
         const pdf_page_size points = static_cast<std::size_t>(page) < sizes.size()
                                          ? sizes[static_cast<std::size_t>(page)]
                                          : pdf_page_size{};
@@ -156,11 +191,13 @@ public:
             return false;
         }
         const std::string number = std::to_string(page + 1);
+        std::vector<std::string> command{
+            "pdftoppm", "-r", format_text("%.3f", dpi), "-f", number, "-l", number, "-"};
+        if (!colour) command.insert(command.begin() + 1, "-gray");
+        const std::size_t channels = colour ? 3 : 1;
         child_request request{
-            {"pdftoppm", "-gray", "-r", format_text("%.3f", dpi), "-f", number, "-l", number, "-"},
-            name,
-            time_limit,
-            std::size_t{expected.width + 1} * (expected.height + 1) + 1024};
+            std::move(command), name, time_limit,
+            std::size_t{expected.width + 1} * (expected.height + 1) * channels + 1024};
         child_result drawn = io.run_child(request);
         if (drawn.end != child_end::finished) {
             failure = reason_of(drawn.end, "pdftoppm", "poppler-utils");
@@ -173,10 +210,6 @@ public:
         return true;
     }
 
-    picture_size size() const override { return raster.size(); }
-    bool next_row(picture_row& row) override { return raster.next_row(row); }
-
-private:
     pdf_page_size& size_of(int page) {
         if (sizes.size() < static_cast<std::size_t>(page))
             sizes.resize(static_cast<std::size_t>(page));
@@ -187,6 +220,8 @@ private:
     std::string name;
     page_dots dots;
     int pages = 0;
+    int opened = -1;
+    bool colour = false;
     std::vector<pdf_page_size> sizes;
     raster_page raster;
 };

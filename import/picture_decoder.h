@@ -36,6 +36,9 @@ struct picture_row {
     uint32_t step_x = 1;
     uint32_t count = 0;
     const uint8_t* darkness = nullptr;
+    // Only once the decoder agreed to give colour: 3 bytes a pixel (red, green, blue, 0 to
+    // 255) in the order of darkness, transparency laid over white paper.
+    const uint8_t* colour = nullptr;
 };
 
 class picture_decoder {
@@ -56,6 +59,9 @@ public:
         (void)reduction;
         return 1;
     }
+    // Asks, before the first row, for the colour of every pixel beside its darkness. True when
+    // the decoder agrees: from then on every row's colour is filled.
+    virtual bool ask_colour() { return false; }
     // Rows come from the top down, so that the reading may stop below the part in view.
     virtual bool rows_in_order() const { return true; }
     // The next row; false at the end of the page, or on damage with the failure said.

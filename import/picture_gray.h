@@ -34,4 +34,23 @@ inline uint8_t darkness_of_rgba16(uint32_t red, uint32_t green, uint32_t blue, u
     return static_cast<uint8_t>(255 - level_of_16(over_white));
 }
 
+// One colour sample with its coverage laid over white paper, as the darkness of the same pixel
+// lays its level.
+inline uint8_t over_white_8(uint32_t sample, uint32_t alpha) {
+    return static_cast<uint8_t>((sample * alpha + 255 * (255 - alpha) + 127) / 255);
+}
+
+inline uint8_t over_white_16(uint32_t sample, uint32_t alpha) {
+    const auto over_white = static_cast<uint32_t>(
+        (uint64_t{sample} * alpha + uint64_t{65535} * (65535 - alpha) + 32767) / 65535);
+    return level_of_16(over_white);
+}
+
+// Colour already multiplied by its coverage: white shows through the rest.
+inline uint8_t associated_over_white(uint32_t sample, uint32_t alpha) {
+    const uint32_t covered = alpha < 255 ? alpha : 255;
+    const uint32_t level = sample + 255 - covered;
+    return static_cast<uint8_t>(level < 255 ? level : 255);
+}
+
 }  // namespace tg

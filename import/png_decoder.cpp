@@ -75,6 +75,11 @@ public:
     bool open_page(int) override { return true; }
     picture_size size() const override { return {header.width, header.height}; }
     bool rows_in_order() const override { return header.interlace_method == 0; }
+    bool ask_colour() override {
+        if (begun) return false;
+        colour_wanted = true;
+        return true;
+    }
 
     bool next_row(picture_row& row) override {
         if (finished) return false;
@@ -96,6 +101,13 @@ public:
             darkness[count++] = darkness_at(x);
         }
         row = {info.row_num, pass.first_x, pass.step_x, count, darkness.data()};
+        if (colour_wanted) {
+            uint8_t* to = colours.data();
+            for (uint32_t x = pass.first_x; x < header.width; x += pass.step_x, to += 3) {
+                colour_at(x, to);
+            }
+            row.colour = colours.data();
+        }
         return true;
     }
 
@@ -118,20 +130,30 @@ private:
         }
         samples.assign(bytes / header.height, 0);
         darkness.assign(header.width, 0);
+        if (colour_wanted) colours.assign(std::size_t{header.width} * 3, 0);
         return true;
+    }
+
+    // The 16-bit sample k (0 red to 3 alpha) of pixel x, in host order as libspng gives it.
+    uint16_t sample_16(uint32_t x, int k) const {
+        uint16_t v = 0;
+        std::memcpy(&v, &samples[(std::size_t{x} * 4 + static_cast<std::size_t>(k)) * 2], 2);
+        return v;
+    }
+
+    void colour_at(uint32_t x, uint8_t* to) const {
+        if (gray) {
+            to[0] = to[1] = to[2] = samples[x];
+            return;
+        }
+        const uint16_t alpha = sample_16(x, 3);
+        for (int k = 0; k < 3; ++k) to[k] = over_white_16(sample_16(x, k), alpha);
     }
 
     uint8_t darkness_at(uint32_t x) const {
         if (gray) return darkness_of_gray(samples[x]);
-        uint16_t rgba[4];
-        for (int k = 0; k < 4; ++k) {
-            const std::size_t at = (std::size_t{x} * 4 + static_cast<std::size_t>(k)) * 2;
-            // Host order, as libspng gives 16-bit samples.
-            uint16_t v = 0;
-            std::memcpy(&v, &samples[at], 2);
-            rgba[k] = v;
-        }
-        return darkness_of_rgba16(rgba[0], rgba[1], rgba[2], rgba[3]);
+        return darkness_of_rgba16(sample_16(x, 0), sample_16(x, 1), sample_16(x, 2),
+                                  sample_16(x, 3));
     }
 
     std::unique_ptr<input_file> file;
@@ -141,8 +163,10 @@ private:
     bool gray = false;
     bool begun = false;
     bool finished = false;
+    bool colour_wanted = false;
     std::vector<uint8_t> samples;
     std::vector<uint8_t> darkness;
+    std::vector<uint8_t> colours;
 };
 
 }  // namespace

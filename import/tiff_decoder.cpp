@@ -178,11 +178,17 @@ public:
     }
 
     picture_size size() const override { return full; }
+    bool ask_colour() override {
+        if (!darkness.empty()) return false;
+        colour_wanted = true;
+        return true;
+    }
 
     bool next_row(picture_row& row) override {
         if (next >= full.height || !failure.empty()) return false;
         if (darkness.empty()) {
             darkness.assign(full.width, 0);
+            if (colour_wanted) colours.assign(std::size_t{full.width} * 3, 0);
             if (how == reading::rgba_image) {
                 if (!begin_bands()) return false;
             } else {
@@ -194,6 +200,10 @@ public:
         const bool read = how == reading::rgba_image ? band_row() : scanline_row();
         if (!read) return false;
         row = {next, 0, 1, full.width, darkness.data()};
+        if (colour_wanted) {
+            colour_row();
+            row.colour = colours.data();
+        }
         ++next;
         return true;
     }
@@ -210,16 +220,19 @@ private:
         uint16_t* green = nullptr;
         uint16_t* blue = nullptr;
         if (TIFFGetField(tiff, TIFFTAG_COLORMAP, &red, &green, &blue) != 1) return false;
-        const std::size_t colours = std::size_t{1} << bits;
+        const std::size_t entries = std::size_t{1} << bits;
         // Old writers put 8-bit values into the 16-bit map.
         bool eight_bit = true;
-        for (std::size_t i = 0; i < colours; ++i) {
+        for (std::size_t i = 0; i < entries; ++i) {
             if (red[i] > 255 || green[i] > 255 || blue[i] > 255) eight_bit = false;
         }
-        for (std::size_t i = 0; i < colours; ++i) {
-            const uint32_t scale = eight_bit ? 257 : 1;
+        const uint32_t scale = eight_bit ? 257 : 1;
+        for (std::size_t i = 0; i < entries; ++i) {
             palette[i] =
                 darkness_of_rgba16(red[i] * scale, green[i] * scale, blue[i] * scale, 65535);
+            palette_colours[i * 3] = level_of_16(red[i] * scale);
+            palette_colours[i * 3 + 1] = level_of_16(green[i] * scale);
+            palette_colours[i * 3 + 2] = level_of_16(blue[i] * scale);
         }
         return true;
     }
@@ -299,9 +312,49 @@ private:
 
     // Colour already multiplied by its coverage: white shows through the rest.
     static uint8_t associated_darkness(uint32_t level, uint32_t alpha) {
-        const uint32_t over_white =
-            std::min<uint32_t>(255, level + 255 - std::min<uint32_t>(alpha, 255));
-        return static_cast<uint8_t>(255 - over_white);
+        return static_cast<uint8_t>(255 - associated_over_white(level, alpha));
+    }
+
+    void rgb_colour(uint32_t x, uint8_t* to) const {
+        const std::size_t first = std::size_t{x} * samples_per_pixel;
+        auto sample = [&](std::size_t k) -> uint32_t {
+            if (bits == 8) return line_bytes[first + k];
+            uint16_t v = 0;
+            std::memcpy(&v, &line_bytes[(first + k) * 2], 2);
+            return v;
+        };
+        const uint32_t opaque = bits == 8 ? 255u : 65535u;
+        const uint32_t coverage = alpha ? sample(3) : opaque;
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (bits == 8) {
+                to[k] = premultiplied ? associated_over_white(sample(k), coverage)
+                                      : over_white_8(sample(k), coverage);
+            } else {
+                to[k] = premultiplied
+                            ? associated_over_white(level_of_16(sample(k)), level_of_16(coverage))
+                            : over_white_16(sample(k), coverage);
+            }
+        }
+    }
+
+    // The colour of the row just read, from the same samples as its darkness.
+    void colour_row() {
+        uint8_t* to = colours.data();
+        for (uint32_t x = 0; x < full.width; ++x, to += 3) {
+            if (how == reading::gray) {
+                to[0] = to[1] = to[2] = static_cast<uint8_t>(255 - darkness[x]);
+            } else if (how == reading::palette) {
+                std::copy_n(&palette_colours[std::size_t{palette_index(x)} * 3], 3, to);
+            } else if (how == reading::rgb) {
+                rgb_colour(x, to);
+            } else {
+                const uint32_t p = band[std::size_t{next - band_top} * full.width + x];
+                const uint32_t coverage = TIFFGetA(p);
+                to[0] = associated_over_white(TIFFGetR(p), coverage);
+                to[1] = associated_over_white(TIFFGetG(p), coverage);
+                to[2] = associated_over_white(TIFFGetB(p), coverage);
+            }
+        }
     }
 
     bool scanline_row() {
@@ -393,8 +446,11 @@ private:
     bool premultiplied = false;
     reading how = reading::gray;
     std::array<uint8_t, 256> palette{};
+    std::array<uint8_t, 256 * 3> palette_colours{};
+    bool colour_wanted = false;
     std::vector<uint8_t> line_bytes;
     std::vector<uint8_t> darkness;
+    std::vector<uint8_t> colours;
     TIFFRGBAImage rgba{};
     bool rgba_begun = false;
     std::vector<uint32_t> band;

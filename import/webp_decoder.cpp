@@ -118,7 +118,20 @@ public:
             darkness[x] = darkness_of_rgba8(p[0], p[1], p[2], p[3]);
         }
         row = {next, 0, 1, columns, darkness.data()};
+        if (colour_wanted) {
+            for (uint32_t x = 0; x < columns; ++x) {
+                const uint8_t* p = rgba + std::size_t{x} * 4;
+                for (std::size_t k = 0; k < 3; ++k) colours[x * 3 + k] = over_white_8(p[k], p[3]);
+            }
+            row.colour = colours.data();
+        }
         ++next;
+        return true;
+    }
+
+    bool ask_colour() override {
+        if (begun) return false;
+        colour_wanted = true;
         return true;
     }
 
@@ -153,6 +166,7 @@ private:
         pixels = config.output.u.RGBA.rgba;
         stride = static_cast<std::size_t>(config.output.u.RGBA.stride);
         darkness.assign(columns, 0);
+        if (colour_wanted) colours.assign(std::size_t{columns} * 3, 0);
         return true;
     }
 
@@ -170,6 +184,7 @@ private:
         pixels = frame;
         stride = std::size_t{full.width} * 4;
         darkness.assign(columns, 0);
+        if (colour_wanted) colours.assign(std::size_t{columns} * 3, 0);
         return true;
     }
 
@@ -188,7 +203,9 @@ private:
     uint32_t columns = 0;
     uint32_t rows = 0;
     uint32_t next = 0;
+    bool colour_wanted = false;
     std::vector<uint8_t> darkness;
+    std::vector<uint8_t> colours;
 };
 
 }  // namespace

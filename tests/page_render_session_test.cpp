@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "import/picture_formats.h"
 #include "tests/dot_pictures.h"
 #include "tests/picture_encoders.h"
 #include "tests/program_session.h"
@@ -152,6 +154,63 @@ TEST(PageRenderers, RealPdfAndSvgPagesComeInWithTheirInkRaised) {
         EXPECT_EQ(picture_of(a, 0, 0, 4, 1)[0], "####");
         EXPECT_EQ(picture_of(a, 70, 0, 4, 1)[0], "....");
     }
+}
+
+// The colour at pixel x of the first row, and the page's size, read with colour asked for.
+struct first_colour {
+    picture_size size;
+    std::array<int, 3> colour{};
+};
+
+first_colour colour_read(test_platform& io, const std::string& name, bool ask_first) {
+    std::string failure;
+    std::unique_ptr<picture_decoder> page = open_picture(io, name, page_dots{}, failure);
+    EXPECT_NE(page, nullptr) << failure;
+    if (!page) return {};
+    const bool agreed_first = ask_first && page->ask_colour();
+    EXPECT_TRUE(page->open_page(0)) << page->failure;
+    EXPECT_TRUE(agreed_first || page->ask_colour());
+    first_colour out{page->size(), {}};
+    picture_row row;
+    EXPECT_TRUE(page->next_row(row)) << page->failure;
+    EXPECT_NE(row.colour, nullptr);
+    if (row.colour == nullptr) return out;
+    const std::size_t at = std::size_t{out.size.width / 4} * 3;
+    out.colour = {row.colour[at], row.colour[at + 1], row.colour[at + 2]};
+    return out;
+}
+
+TEST(PageRenderers, AskedForColourPdftoppmDrawsThePageInColour) {
+    // A 2 x 1 page: orange, then white.
+    const std::string small_ppm =
+        std::string("P6\n2 1\n255\n") + std::string("\xc8\x78\x28\xff\xff\xff", 6);
+    for (bool ask_first : {true, false}) {
+        SCOPED_TRACE(ask_first ? "asked before the page" : "asked after the page");
+        test_platform io;
+        io.disk.contents["sheet.pdf"] = "%PDF-1.4";
+        io.helper = [&](const child_request& request, const std::string&) {
+            if (request.command[0] == "pdfinfo")
+                return child_result{child_end::finished, three_letter_pages};
+            if (request.command[1] == "-gray") return child_result{child_end::finished, small_pgm};
+            return child_result{child_end::finished, small_ppm};
+        };
+        const first_colour read = colour_read(io, "sheet.pdf", ask_first);
+        EXPECT_EQ(read.colour, (std::array<int, 3>{200, 120, 40}));
+        EXPECT_EQ(read.size.width, 2u);
+        // Asked for first, the page is drawn once, in colour; asked for after, drawn again.
+        ASSERT_EQ(io.helper_runs.size(), ask_first ? 2u : 3u);
+        EXPECT_EQ(io.helper_runs.back().command,
+                  (words{"pdftoppm", "-r", "91.636", "-f", "1", "-l", "1", "-"}));
+    }
+}
+
+TEST(PageRenderers, RealPdfAndSvgPagesComeInTheirColours) {
+    if (!installed("pdftoppm") || !installed("rsvg-convert")) GTEST_SKIP() << "no helpers";
+    host_helpers_platform io;
+    io.disk.contents["sheet.pdf"] = pdf_boxes(612, 792, {{0, 0, 612, 792}}, "1 0 0 rg");
+    io.disk.contents["plan.svg"] = svg_text(200, 100, 0, 0, 200, 100, "#00ff00");
+    EXPECT_EQ(colour_read(io, "sheet.pdf", false).colour, (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(colour_read(io, "plan.svg", true).colour, (std::array<int, 3>{0, 255, 0}));
 }
 
 }  // namespace

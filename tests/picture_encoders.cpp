@@ -7,6 +7,7 @@
 #include <tiffio.h>
 #include <webp/encode.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -14,7 +15,7 @@
 namespace tg {
 
 test_picture blank_picture(uint32_t width, uint32_t height) {
-    return {width, height, std::vector<uint8_t>(std::size_t{width} * height, 255), {}};
+    return {width, height, std::vector<uint8_t>(std::size_t{width} * height, 255), {}, {}};
 }
 
 test_picture drawn_shape(uint32_t width, uint32_t height) {
@@ -47,6 +48,10 @@ std::string png_bytes(const test_picture& picture, png_kind kind) {
     std::vector<uint8_t> samples;
     for (std::size_t i = 0; i < picture.levels.size(); ++i) {
         const uint8_t level = picture.levels[i];
+        const bool colour = !picture.colours.empty();
+        const uint8_t red = colour ? picture.colours[i * 3] : level;
+        const uint8_t green = colour ? picture.colours[i * 3 + 1] : level;
+        const uint8_t blue = colour ? picture.colours[i * 3 + 2] : level;
         switch (kind) {
             case png_kind::gray8:
             case png_kind::gray8_interlaced:
@@ -58,12 +63,12 @@ std::string png_bytes(const test_picture& picture, png_kind kind) {
                 samples.push_back(level);
                 break;
             case png_kind::rgb8:
-                samples.insert(samples.end(), {level, level, level});
+                samples.insert(samples.end(), {red, green, blue});
                 break;
             case png_kind::rgba8:
                 samples.insert(
                     samples.end(),
-                    {level, level, level, picture.alpha.empty() ? uint8_t{255} : picture.alpha[i]});
+                    {red, green, blue, picture.alpha.empty() ? uint8_t{255} : picture.alpha[i]});
                 break;
         }
     }
@@ -93,16 +98,18 @@ std::string jpeg_bytes(const test_picture& picture, int quality) {
     unsigned char* buffer = nullptr;
     unsigned long length = 0;
     jpeg_mem_dest(&info, &buffer, &length);
+    const bool colour = !picture.colours.empty();
     info.image_width = picture.width;
     info.image_height = picture.height;
-    info.input_components = 1;
-    info.in_color_space = JCS_GRAYSCALE;
+    info.input_components = colour ? 3 : 1;
+    info.in_color_space = colour ? JCS_RGB : JCS_GRAYSCALE;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
     jpeg_start_compress(&info, TRUE);
+    const std::vector<uint8_t>& samples = colour ? picture.colours : picture.levels;
+    const std::size_t row_bytes = std::size_t{picture.width} * (colour ? 3 : 1);
     while (info.next_scanline < info.image_height) {
-        auto* row =
-            const_cast<JSAMPLE*>(&picture.levels[std::size_t{info.next_scanline} * picture.width]);
+        auto* row = const_cast<JSAMPLE*>(&samples[std::size_t{info.next_scanline} * row_bytes]);
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);
@@ -160,18 +167,55 @@ int tiff_map(thandle_t, void**, toff_t*) {
 }
 void tiff_unmap(thandle_t, void*, toff_t) {}
 
+// The colours of a picture in colour as a map of at most 256 (the colours of the map given
+// first) and each pixel's index in it; a gray picture's levels are their own indexes into a
+// map of the 256 grays.
+struct indexed_colours {
+    std::vector<std::array<uint8_t, 3>> map;
+    std::vector<uint8_t> indexes;
+};
+
+indexed_colours indexed(const test_picture& picture,
+                        std::vector<std::array<uint8_t, 3>> first_colours = {}) {
+    indexed_colours out{std::move(first_colours), {}};
+    if (picture.colours.empty()) {
+        out.map.clear();
+        for (int i = 0; i < 256; ++i) {
+            const auto level = static_cast<uint8_t>(i);
+            out.map.push_back({level, level, level});
+        }
+        out.indexes = picture.levels;
+        return out;
+    }
+    for (std::size_t i = 0; i < picture.levels.size(); ++i) {
+        const std::array<uint8_t, 3> colour{picture.colours[i * 3], picture.colours[i * 3 + 1],
+                                            picture.colours[i * 3 + 2]};
+        auto found = std::find(out.map.begin(), out.map.end(), colour);
+        if (found == out.map.end()) {
+            if (out.map.size() == 256) throw std::runtime_error("more than 256 colours");
+            found = out.map.insert(out.map.end(), colour);
+        }
+        out.indexes.push_back(static_cast<uint8_t>(found - out.map.begin()));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string gif_bytes(const std::vector<test_picture>& frames) {
     std::string out;
     int error = 0;
     GifFileType* gif = EGifOpen(&out, write_gif, &error);
-    ColorMapObject* grays = GifMakeMapObject(256, nullptr);
-    for (int i = 0; i < 256; ++i) {
-        grays->Colors[i] = {static_cast<GifByteType>(i), static_cast<GifByteType>(i),
-                            static_cast<GifByteType>(i)};
-    }
     const test_picture& first = frames.front();
+    // One colour map for every frame: the frames' colours, the first frame's first.
+    std::vector<std::array<uint8_t, 3>> all_colours;
+    for (const test_picture& frame : frames) all_colours = indexed(frame, all_colours).map;
+    ColorMapObject* grays = GifMakeMapObject(256, nullptr);
+    for (std::size_t i = 0; i < 256; ++i) {
+        const std::array<uint8_t, 3> c =
+            i < all_colours.size() ? all_colours[i] : std::array<uint8_t, 3>{};
+        grays->Colors[i] = {c[0], c[1], c[2]};
+    }
     EGifSetGifVersion(gif, true);
     EGifPutScreenDesc(gif, static_cast<int>(first.width), static_cast<int>(first.height), 8, 255,
                       grays);
@@ -186,10 +230,10 @@ std::string gif_bytes(const std::vector<test_picture>& frames) {
         }
         EGifPutImageDesc(gif, 0, 0, static_cast<int>(frame.width), static_cast<int>(frame.height),
                          false, nullptr);
+        const std::vector<uint8_t> indexes = indexed(frame, all_colours).indexes;
         for (uint32_t y = 0; y < frame.height; ++y) {
-            std::vector<GifPixelType> line(
-                &frame.levels[std::size_t{y} * frame.width],
-                &frame.levels[std::size_t{y} * frame.width] + frame.width);
+            std::vector<GifPixelType> line(&indexes[std::size_t{y} * frame.width],
+                                           &indexes[std::size_t{y} * frame.width] + frame.width);
             EGifPutLine(gif, line.data(), static_cast<int>(frame.width));
         }
     }
@@ -202,8 +246,11 @@ std::string webp_bytes(const test_picture& picture, bool lossless) {
     std::vector<uint8_t> rgba;
     for (std::size_t i = 0; i < picture.levels.size(); ++i) {
         const uint8_t level = picture.levels[i];
-        rgba.insert(rgba.end(),
-                    {level, level, level, picture.alpha.empty() ? uint8_t{255} : picture.alpha[i]});
+        const bool colour = !picture.colours.empty();
+        rgba.insert(rgba.end(), {colour ? picture.colours[i * 3] : level,
+                                 colour ? picture.colours[i * 3 + 1] : level,
+                                 colour ? picture.colours[i * 3 + 2] : level,
+                                 picture.alpha.empty() ? uint8_t{255} : picture.alpha[i]});
     }
     uint8_t* output = nullptr;
     const int stride = static_cast<int>(picture.width * 4);
@@ -231,10 +278,24 @@ std::string tiff_file(const std::vector<test_picture>& pages, uint16_t compressi
         TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, channels);
         TIFFSetField(tiff, TIFFTAG_COMPRESSION, compression);
         TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+        const bool palette = samples == tiff_samples::palette8;
         TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC,
                      channels == 3 ? PHOTOMETRIC_RGB
                      : one_bit     ? PHOTOMETRIC_MINISWHITE
+                     : palette     ? PHOTOMETRIC_PALETTE
                                    : PHOTOMETRIC_MINISBLACK);
+        const indexed_colours map = palette ? indexed(page) : indexed_colours{};
+        if (palette) {
+            // 16 bits a colour in the map.
+            std::array<std::vector<uint16_t>, 3> inks;
+            for (std::size_t i = 0; i < 256; ++i) {
+                for (std::size_t c = 0; c < 3; ++c) {
+                    inks[c].push_back(
+                        static_cast<uint16_t>(i < map.map.size() ? map.map[i][c] * 257 : 0));
+                }
+            }
+            TIFFSetField(tiff, TIFFTAG_COLORMAP, inks[0].data(), inks[1].data(), inks[2].data());
+        }
         if (pages.size() > 1) TIFFSetField(tiff, TIFFTAG_SUBFILETYPE, FILETYPE_PAGE);
         // The samples of one row as stored.
         auto row_of = [&](uint32_t y) {
@@ -248,8 +309,15 @@ std::string tiff_file(const std::vector<test_picture>& pages, uint16_t compressi
                 }
             } else {
                 for (uint32_t x = 0; x < page.width; ++x) {
+                    const std::size_t at = std::size_t{y} * page.width + x;
                     for (uint16_t c = 0; c < channels; ++c) {
-                        row.push_back(page.levels[std::size_t{y} * page.width + x]);
+                        if (palette) {
+                            row.push_back(map.indexes[at]);
+                        } else if (channels == 3 && !page.colours.empty()) {
+                            row.push_back(page.colours[at * 3 + c]);
+                        } else {
+                            row.push_back(page.levels[at]);
+                        }
                     }
                 }
             }
@@ -316,8 +384,9 @@ std::string pdf_text(int width, int height, int left, int bottom, int box_width,
     return pdf_boxes(width, height, {{left, bottom, box_width, box_height}});
 }
 
-std::string pdf_boxes(int width, int height, const std::vector<std::array<int, 4>>& boxes) {
-    std::string drawing = "0 g";
+std::string pdf_boxes(int width, int height, const std::vector<std::array<int, 4>>& boxes,
+                      const std::string& fill) {
+    std::string drawing = fill;
     for (const auto& box : boxes) {
         for (int number : box) {
             drawing += ' ';
@@ -335,12 +404,13 @@ std::string pdf_boxes(int width, int height, const std::vector<std::array<int, 4
     });
 }
 
-std::string svg_text(int width, int height, int left, int top, int box_width, int box_height) {
+std::string svg_text(int width, int height, int left, int top, int box_width, int box_height,
+                     const std::string& fill) {
     return "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
            std::to_string(width) + "\" height=\"" + std::to_string(height) + "\">\n<rect x=\"" +
            std::to_string(left) + "\" y=\"" + std::to_string(top) + "\" width=\"" +
-           std::to_string(box_width) + "\" height=\"" + std::to_string(box_height) +
-           "\" fill=\"black\"/>\n</svg>\n";
+           std::to_string(box_width) + "\" height=\"" + std::to_string(box_height) + "\" fill=\"" +
+           fill + "\"/>\n</svg>\n";
 }
 
 }  // namespace tg

@@ -16,6 +16,10 @@ struct test_picture {
     std::vector<uint8_t> levels;
     // Coverage a pixel (255 opaque); empty for an opaque picture.
     std::vector<uint8_t> alpha;
+    // Red, green and blue a pixel for a picture in colour, written in place of the levels by
+    // the encoders that write colour (PNG RGB and RGBA, JPEG, GIF, WebP, TIFF RGB); empty for a
+    // gray picture.
+    std::vector<uint8_t> colours;
 
     uint8_t& at(uint32_t x, uint32_t y) { return levels[std::size_t{y} * width + x]; }
 };
@@ -35,7 +39,8 @@ std::string jpeg_bytes(const test_picture& picture, int quality);
 std::string gif_bytes(const std::vector<test_picture>& frames);
 std::string webp_bytes(const test_picture& picture, bool lossless);
 
-enum class tiff_samples { gray8, bilevel, rgb8 };
+// palette8: the colours (at most 256 of them) in a colour map.
+enum class tiff_samples { gray8, bilevel, rgb8, palette8 };
 // One page a picture, with the compression tag value given (1 none, 5 LZW, 8 Deflate, 32773
 // PackBits, 4 CCITT G4), in strips of 7 rows or in 16 x 16 tiles.
 std::string tiff_file(const std::vector<test_picture>& pages, uint16_t compression,
@@ -43,9 +48,12 @@ std::string tiff_file(const std::vector<test_picture>& pages, uint16_t compressi
 
 // A one-page PDF of the given size in points with a filled black rectangle, written as text.
 std::string pdf_text(int width, int height, int left, int bottom, int box_width, int box_height);
-// The same with many black rectangles: left, bottom, width and height in points each.
-std::string pdf_boxes(int width, int height, const std::vector<std::array<int, 4>>& boxes);
-// An SVG of the given size with a black rectangle.
-std::string svg_text(int width, int height, int left, int top, int box_width, int box_height);
+// The same with many rectangles: left, bottom, width and height in points each, filled with
+// the PDF colour operator given ("0 g" black, "1 0 0 rg" red).
+std::string pdf_boxes(int width, int height, const std::vector<std::array<int, 4>>& boxes,
+                      const std::string& fill = "0 g");
+// An SVG of the given size with a rectangle filled with the SVG colour given.
+std::string svg_text(int width, int height, int left, int top, int box_width, int box_height,
+                     const std::string& fill = "black");
 
 }  // namespace tg
