@@ -10,7 +10,7 @@ namespace {
 
 void save_configuration(program& state) {
     dialogue ui = state.ui();
-    save_setup(ui, *state.setup);
+    if (save_setup(ui, *state.setup)) state.setup_as_saved = setup_file_text(*state.setup);
 }
 
 template <setup_item item>

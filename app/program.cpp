@@ -116,6 +116,7 @@ void start_program(program& state) {
     state.report_panel->keep_limit = report_history_limit;
     state.report_panel->lines_heard_again = true;
     state.setup = load_program_setup(io);
+    state.setup_as_saved = setup_file_text(*state.setup);
     for (tavrel* image : state.image_slots) {
         size_to_page(*image, *state.setup);
         clear_dots(*image);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "app/undo.h"
 #include "embosser/printer.h"
@@ -32,6 +33,9 @@ struct program {
     undo_history history;
     // By record number (0 to 2, not slot): true from a change of the record until it is saved.
     std::array<bool, 3> unsaved{};
+    // The setup file's text of the setup as read at start (the defaults' when there was no file)
+    // or as last saved: a setup whose text differs has changes that are not saved.
+    std::string setup_as_saved;
 
     explicit program(platform& io);
     // The dialogue of every command: prompt line, Report Panel, image slots.

@@ -44,15 +44,17 @@ void warn_unsaved_changes(program& state) {
             letters.push_back(slot_letter(slot));
         }
     }
-    if (letters.empty()) return;
     if (letters.size() == 1) {
         state.report_panel->write_line(
             format_text("Image %c has changes that are not saved.", letters[0]));
     } else if (letters.size() == 2) {
         state.report_panel->write_line(format_text(
             "Images %c and %c have changes that are not saved.", letters[0], letters[1]));
-    } else {
+    } else if (letters.size() == 3) {
         state.report_panel->write_line("Images A, B and C have changes that are not saved.");
+    }
+    if (setup_file_text(*state.setup) != state.setup_as_saved) {
+        state.report_panel->write_line("The setup has changes that are not saved.");
     }
 }
 

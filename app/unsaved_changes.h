@@ -17,7 +17,9 @@ void note_change(program& state, const std::array<int, 3>& records_before);
 // After a save of the image: its record holds nothing unsaved any more. Null saves nothing.
 void note_saved(program& state, const tavrel* image);
 // The line before the exit question, when any slot holds unsaved changes: "Image A has changes
-// that are not saved.", "Images A and C have ..." or "Images A, B and C have ...".
+// that are not saved.", "Images A and C have ..." or "Images A, B and C have ...", then
+// "The setup has changes that are not saved." when the setup differs from its file as read or
+// last saved.
 void warn_unsaved_changes(program& state);
 
 }  // namespace tg

@@ -5,7 +5,7 @@
 
 namespace tg {
 
-void save_setup(dialogue& ui, const printer& setup) {
+bool save_setup(dialogue& ui, const printer& setup) {
     const save_result result = write_setup_file(ui.io.files(), setup);
     if (result.saved()) {
         ui.say("Configuration saved.");
@@ -14,6 +14,7 @@ void save_setup(dialogue& ui, const printer& setup) {
                                   setup.setup_file_name.c_str(),
                                   save_failure_words(result).c_str()));
     }
+    return result.saved();
 }
 
 }  // namespace tg

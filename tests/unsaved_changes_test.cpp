@@ -90,5 +90,44 @@ TEST(UnsavedChanges, EscapeAtTheQuestionStillEnds) {
     EXPECT_EQ(io.unsaved_warnings, lines{"Image A has changes that are not saved."});
 }
 
+TEST(UnsavedChanges, ASetupChangedAndNotSavedIsSaidBesideTheImages) {
+    struct setup_case {
+        const char* title;
+        const char* file;
+        std::string keys;
+        lines warnings;
+    };
+    const std::string unsaved = "The setup has changes that are not saved.";
+    // Options, then the item's keys, then ESCAPE back to level 1.
+    const auto options = [](const std::string& keys) { return "6" + keys + "\x1b"; };
+    const std::string page_60 = options("2c60\rkk");
+    const std::vector<setup_case> cases{
+        {"the page size", nullptr, page_60, {unsaved}},
+        {"the embosser's name", nullptr, options("1cRomeo\rk"), {unsaved}},
+        {"a code", nullptr, options("3c^[2\rk"), {unsaved}},
+        {"the braille table",
+         nullptr,
+         "75at"
+         "en-ueb-g2.ctb\r",
+         {unsaved}},
+        {"beside an image's line",
+         nullptr,
+         fill('a') + page_60,
+         {"Image A has changes that are not saved.", unsaved}},
+        {"saved", nullptr, page_60 + "67", {}},
+        {"changed after the save", nullptr, page_60 + "67" + options("2c66\rkk"), {unsaved}},
+        {"changed back", nullptr, page_60 + options("2c126\rkk"), {}},
+        {"kept as read", "Dots=60\r\nLines=60\r\n", options("2kk"), {}},
+        {"changed from the file", "Dots=60\r\nLines=60\r\n", options("2c126\rkk"), {unsaved}},
+    };
+    for (const setup_case& c : cases) {
+        SCOPED_TRACE(c.title);
+        test_platform io{c.keys + leave_program};
+        if (c.file != nullptr) io.disk.contents["/opt/tavrel/tavrel.cfg"] = c.file;
+        run_program(io);
+        EXPECT_EQ(io.unsaved_warnings, c.warnings);
+    }
+}
+
 }  // namespace
 }  // namespace tg
