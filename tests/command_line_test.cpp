@@ -70,7 +70,8 @@ TEST_F(CommandLine, VersionAndHelp) {
               "  --version ", "  --dots WxH ", "  --smooth ",
               "  --edge quick|kirsch|prewitt|sobel ", "  --threshold N|auto ", "  --page N ",
               "  --label TEXT@LINE,CELL ", "  --table NAME ", "  --negate ",
-              "  --rotate left|right ", "  --flip across|down ", "  --printer TARGET "}) {
+              "  --rotate left|right ", "  --flip across|down ", "  --printer TARGET ",
+              "  check FILE ", "  --clean "}) {
             EXPECT_NE(help.out.find(std::string("\n") + item), std::string::npos) << item;
         }
         std::size_t start = 0;
@@ -83,7 +84,8 @@ TEST_F(CommandLine, VersionAndHelp) {
 
 TEST_F(CommandLine, UsageErrorsGiveTheHintAndStatus2) {
     const std::string hint =
-        "Usage: tavrel show|convert|emboss|info FILE... [options]; tavrel --help lists them.\n";
+        "Usage: tavrel show|convert|emboss|info|check FILE... [options]; tavrel --help lists "
+        "them.\n";
     struct usage_case {
         words arguments;
         std::string first_line;
@@ -114,6 +116,8 @@ TEST_F(CommandLine, UsageErrorsGiveTheHintAndStatus2) {
          "tavrel: --label takes TEXT@LINE,CELL, the cell line and the cell from 1.\n"},
         {{"show", "six.dot", "--printer", "out.prn"},
          "tavrel: The following arguments were not expected: out.prn --printer\n"},
+        {{"info", "six.dot", "--clean"},
+         "tavrel: The following argument was not expected: --clean\n"},
     };
     for (const usage_case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));
@@ -362,6 +366,54 @@ TEST_F(CommandLine, InfoWritesTheStatisticsReport) {
               "Left margin 0, right margin 0, top margin 0, bottom margin 0.\n"
               "The region is 100.0% of the display with density 100.0%.\n"
               "This gray scale image has minimum data value 1, maximum 4.\n");
+}
+
+// 20 x 10, row 3: a stray dot at column 1, a speck of 2 at columns 7 and 8, and a line of 4 at
+// columns 13 to 16, which is neither.
+const std::string loose_tav = std::string("TAV\x0a\x14\x0a\x10\x01\x00\x02", 10) +
+                              std::string("\x01\0\0\0\0\0\x01\x01\0\0\0\0\x01\x01\x01\x01", 16);
+
+TEST_F(CommandLine, CheckWritesTheFindingsAndItsStatusSaysWhetherThePictureIsReady) {
+    folder.write("loose.tav", loose_tav);
+    const program_file_result found = run({"check", "loose.tav"});
+    EXPECT_EQ(found.status, 3);
+    EXPECT_EQ(found.out,
+              "Stray dot at column 1, row 3.\n"
+              "Speck of 2 dots at column 7, row 3.\n"
+              "2 findings.\n");
+    EXPECT_EQ(found.err, "");
+    const program_file_result ready = run({"check", "six.dot", "--dots", "6x6"});
+    EXPECT_EQ(ready.status, 0);
+    EXPECT_EQ(ready.out, "Nothing found that fingers cannot read.\n");
+    const program_file_result cleaned = run({"check", "loose.tav", "--clean"});
+    EXPECT_EQ(cleaned.status, 0);
+    EXPECT_EQ(cleaned.out, "Nothing found that fingers cannot read.\n");
+    const program_file_result gray = run({"check", "gray.tav"});
+    EXPECT_EQ(gray.status, 1);
+    EXPECT_EQ(gray.out, "");
+    EXPECT_EQ(gray.err, "tavrel: gray.tav: cannot check a gray scale image.\n");
+}
+
+TEST_F(CommandLine, CleanRemovesTheStrayDotsAndSpecksAfterEveryOtherOption) {
+    folder.write("loose.tav", loose_tav);
+    EXPECT_EQ(run({"convert", "loose.tav", "clean.tav", "--clean"}).status, 0);
+    EXPECT_EQ(folder.read("clean.tav"),
+              std::string("TAV\x0a\x14\x0a\x04\x01\x0c\x02\x01\x01\x01\x01", 14));
+    // After the negative nothing is alone: the holes where the stray dot and the speck were
+    // are kept (removed first, they would have been raised by the negative).
+    EXPECT_EQ(run({"convert", "loose.tav", "kept.tav", "--negate", "--clean"}).status, 0);
+    const std::string kept = folder.read("kept.tav");
+    ASSERT_EQ(kept.size(), 10u + 200u);
+    EXPECT_EQ(
+        kept.substr(10 + 2 * 20, 20),
+        std::string("\0\x01\x01\x01\x01\x01\0\0\x01\x01\x01\x01\0\0\0\0\x01\x01\x01\x01", 20));
+    // The picture's single raised dot goes, and the line of cells shows none.
+    folder.write("corner.dot", ".\r\n");
+    EXPECT_EQ(run({"show", "corner.dot", "--dots", "2x2", "--clean"}).out, "\n");
+    const program_file_result gray = run({"convert", "gray.tav", "gray_out.tav", "--clean"});
+    EXPECT_EQ(gray.status, 1);
+    EXPECT_EQ(gray.err, "tavrel: gray_out.tav needs a black and white picture; add --threshold\n");
+    EXPECT_FALSE(folder.has("gray_out.tav"));
 }
 
 TEST_F(CommandLine, EmbossSendsThePrintedBytesToTheChosenPrinter) {

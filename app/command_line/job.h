@@ -13,7 +13,7 @@
 
 namespace tg {
 
-enum class command_kind { help, version, show, convert, emboss, info, usage_error };
+enum class command_kind { help, version, show, convert, emboss, info, check, usage_error };
 enum class rotation { left, right };
 // Across mirrors the picture left to right; down turns it upside down.
 enum class flip_direction { across, down };
@@ -49,11 +49,13 @@ struct picture_options {
     std::vector<label_option> labels;
     // None: the setup's braille table.
     std::optional<std::string> table;
+    // The stray dots and specks taken away, after every other change.
+    bool clean = false;
 };
 
 struct command_request {
     command_kind kind = command_kind::usage_error;
-    // FILE of show, emboss and info; IN of convert.
+    // FILE of show, emboss, info and check; IN of convert.
     std::string input;
     // OUT of convert.
     std::string output;

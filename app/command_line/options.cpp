@@ -13,7 +13,7 @@
 namespace tg {
 namespace {
 
-constexpr std::array<command_entry, 4> commands{{
+constexpr std::array<command_entry, 5> commands{{
     {"show", command_kind::show, false,
      "  show FILE            writes the picture in Unicode braille, a line a cell line"},
     {"convert", command_kind::convert, true,
@@ -21,7 +21,14 @@ constexpr std::array<command_entry, 4> commands{{
     {"emboss", command_kind::emboss, false,
      "  emboss FILE          sends the picture to the printer"},
     {"info", command_kind::info, false, "  info FILE            writes the picture's statistics"},
+    {"check", command_kind::check, false,
+     "  check FILE           writes what fingers cannot read, a line a finding"},
 }};
+
+constexpr std::array<command_kind, 1> emboss_only{command_kind::emboss};
+// Every command that gives or writes the picture itself.
+constexpr std::array<command_kind, 4> picture_commands{command_kind::convert, command_kind::show,
+                                                       command_kind::emboss, command_kind::check};
 
 // A whole decimal number from 1 to most; none for anything else.
 std::optional<unsigned> whole_number(std::string_view text, unsigned most) {
@@ -145,62 +152,77 @@ std::optional<std::string> printer_into_job(const std::string& typed, command_re
     return std::nullopt;
 }
 
-constexpr std::array<option_entry, 11> options{{
+constexpr std::array<option_entry, 12> options{{
     {"--dots",
      option_form::value,
      {},
-     std::nullopt,
+     {},
      "  --dots WxH           the page in dots, 1 to 180 each (default: the setup's)",
      dots_into_job},
     {"--page",
      option_form::value,
      {},
-     std::nullopt,
+     {},
      "  --page N             the page of a picture of several (default 1)",
      page_into_job},
     {"--smooth",
      option_form::flag,
      {},
-     std::nullopt,
+     {},
      "  --smooth             the low-pass filter",
      flag_into_job<&picture_options::smooth>},
-    {"--edge", option_form::value, edge_words, std::nullopt,
+    {"--edge",
+     option_form::value,
+     edge_words,
+     {},
      "  --edge quick|kirsch|prewitt|sobel   an edge detector",
      choice_into_job<edge_names, &picture_options::edge>},
     {"--threshold",
      option_form::value,
      {},
-     std::nullopt,
+     {},
      "  --threshold N|auto   dots of N or more are raised; auto: N by Otsu's method",
      threshold_into_job},
     {"--negate",
      option_form::flag,
      {},
-     std::nullopt,
+     {},
      "  --negate             the negative",
      flag_into_job<&picture_options::negate>},
-    {"--rotate", option_form::value, rotation_words, std::nullopt,
+    {"--rotate",
+     option_form::value,
+     rotation_words,
+     {},
      "  --rotate left|right  a quarter turn, counter clockwise or clockwise",
      choice_into_job<rotation_names, &picture_options::rotate>},
-    {"--flip", option_form::value, flip_words, std::nullopt,
+    {"--flip",
+     option_form::value,
+     flip_words,
+     {},
      "  --flip across|down   a mirror, left to right or upside down",
      choice_into_job<flip_names, &picture_options::flip>},
     {"--label",
      option_form::repeated,
      {},
-     std::nullopt,
+     {},
      "  --label TEXT@LINE,CELL   a braille label from that cell line and cell (again)",
      label_into_job},
     {"--table",
      option_form::value,
      {},
-     std::nullopt,
+     {},
      "  --table NAME         the braille table of the labels (default: the setup's)",
      table_into_job},
+    {"--clean",
+     option_form::flag,
+     {},
+     picture_commands,
+     "  --clean              the stray dots and specks removed (all but info)",
+     flag_into_job<&picture_options::clean>},
     {"--printer",
      option_form::value,
      {},
-     command_kind::emboss,
+     emboss_only,
      "  --printer TARGET     emboss: a file, device or |COMMAND (else TAVREL_PRINTER)",
      printer_into_job},
 }};

@@ -31,8 +31,8 @@ struct option_entry {
     option_form form = option_form::flag;
     // The only words a value may be, checked by the parser; empty for any.
     std::span<const std::string_view> choices;
-    // The command that takes it; none for every command.
-    std::optional<command_kind> only;
+    // The commands that take it; none for every command.
+    std::span<const command_kind> only;
     // Its line of --help.
     std::string_view usage;
     // Puts what was typed (empty for a flag) into the job; gives the sentence of the usage error

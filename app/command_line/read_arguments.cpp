@@ -57,7 +57,8 @@ typed_arguments read_arguments(const std::vector<std::string>& arguments) {
         command->set_help_flag();
         command->add_option("FILE", typed.input)->required();
         for (std::size_t i = 0; i < options.size(); ++i) {
-            if (!options[i].only || *options[i].only == entry.kind) {
+            const std::span<const command_kind> only = options[i].only;
+            if (only.empty() || std::find(only.begin(), only.end(), entry.kind) != only.end()) {
                 add_option(*command, options[i], slots[i]);
             }
         }

@@ -24,6 +24,8 @@
 #include "gray/threshold.h"
 #include "image/statistics.h"
 #include "screen/report_lines.h"
+#include "tactile/loose_dots.h"
+#include "tactile/touch_check.h"
 
 namespace tg {
 namespace {
@@ -31,6 +33,8 @@ namespace {
 constexpr int status_done = 0;
 constexpr int status_failed = 1;
 constexpr int status_usage = 2;
+// The check found something that fingers cannot read.
+constexpr int status_found = 3;
 
 // Lines of the menus' commands that only say that all went well.
 constexpr std::array<std::string_view, 6> quiet_lines{
@@ -82,8 +86,11 @@ public:
                 for (const std::string& line : image_statistics_lines(image)) text += line + "\n";
                 return print(text);
             }
+            case command_kind::check:
+                return check(image);
             case command_kind::convert:
-                if (!output->keeps_gray && !is_black_and_white(image)) {
+                // Stray dots are raised dots: --clean leaves a gray picture to the threshold.
+                if ((!output->keeps_gray || request.options.clean) && !is_black_and_white(image)) {
                     return fail(needs_black_and_white(request.output));
                 }
                 return save(image, *output);
@@ -137,6 +144,7 @@ private:
         for (const label_option& label : options.labels) {
             if (const auto problem = place_label(ui, image, table, label)) return problem;
         }
+        if (options.clean && is_black_and_white(image)) remove_dots(image, find_loose_dots(image));
         return std::nullopt;
     }
 
@@ -173,6 +181,18 @@ private:
             if (!quiet) io.complain("tavrel: " + request.input + ": " + line);
         }
         io.report_lines.clear();
+    }
+
+    int check(const tavrel& image) {
+        if (!is_black_and_white(image)) {
+            return fail(request.input + ": cannot check a gray scale image.");
+        }
+        const touch_findings findings = check_touch(image);
+        std::string text;
+        for (const std::string& line : touch_check_lines(findings)) text += line + "\n";
+        const int printed = print(text);
+        if (printed != status_done) return printed;
+        return finding_count(findings) == 0 ? status_done : status_found;
     }
 
     int save(tavrel& image, const output_format& format) {
