@@ -1,0 +1,55 @@
+// The print in a picture read as text: horizontal lines of words with their boxes in pixels,
+// read from the picture's own gray pixels in the languages the setup names.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tg {
+
+// A picture's darkness at full resolution, row by row: 0 white paper, 255 full ink.
+struct gray_picture {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    std::vector<uint8_t> darkness;
+};
+
+// In pixels, 0-based; left and top inside the box, right and bottom just past it.
+struct pixel_box {
+    uint32_t left = 0;
+    uint32_t top = 0;
+    uint32_t right = 0;
+    uint32_t bottom = 0;
+
+    bool operator==(const pixel_box&) const = default;
+};
+
+// The languages when the setup names none (tesseract's names, several joined by "+").
+constexpr const char* default_text_language = "eng";
+
+// A word read with less confidence (0 to 100) than this is left out.
+constexpr float least_word_confidence = 60;
+
+struct text_line {
+    // UTF-8: the line's words in order, one space between.
+    std::string text;
+    // Around the letters of those words.
+    pixel_box box;
+};
+
+enum class text_reading_outcome { read, no_language_data };
+
+struct text_reading {
+    text_reading_outcome outcome = text_reading_outcome::read;
+    // The language whose data is missing.
+    std::string language;
+    // In the order read.
+    std::vector<text_line> lines;
+};
+
+// Reads the horizontal lines of print. A line whose letters are smaller than the reader needs
+// is read again enlarged.
+text_reading read_text_lines(const gray_picture& picture, const std::string& languages);
+
+}  // namespace tg
