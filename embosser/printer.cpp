@@ -14,7 +14,17 @@ namespace {
 // Longer lines are taken as several lines of this many characters each.
 constexpr std::size_t setup_line_limit = 79;
 
-enum class setup_key { name, graphics, text, double_side, single_side, dots, lines, braille };
+enum class setup_key {
+    name,
+    graphics,
+    text,
+    double_side,
+    single_side,
+    dots,
+    lines,
+    braille,
+    language
+};
 
 struct setup_key_entry {
     std::string_view key;
@@ -22,7 +32,7 @@ struct setup_key_entry {
 };
 
 // In the order the lines are examined and written.
-constexpr std::array<setup_key_entry, 8> setup_keys{{
+constexpr std::array<setup_key_entry, 9> setup_keys{{
     {"printer=", setup_key::name},
     {"graphics=", setup_key::graphics},
     {"text=", setup_key::text},
@@ -31,6 +41,7 @@ constexpr std::array<setup_key_entry, 8> setup_keys{{
     {"dots=", setup_key::dots},
     {"lines=", setup_key::lines},
     {"braille=", setup_key::braille},
+    {"language=", setup_key::language},
 }};
 
 std::optional<std::string>* text_field(printer& setup, setup_key field) {
@@ -77,6 +88,10 @@ void apply_setup_line(printer& setup, std::string line) {
             setup.page_height = text_number_unsigned(value);
         } else if (entry.field == setup_key::braille) {
             setup.braille_table = as_written.substr(equals + 1);
+        } else if (entry.field == setup_key::language) {
+            // An empty line means the default, so that the words are still read.
+            const std::string language = as_written.substr(equals + 1);
+            setup.text_language = language.empty() ? default_text_language : language;
         } else {
             *text_field(setup, entry.field) = value;
         }
@@ -143,6 +158,9 @@ std::string setup_file_text(const printer& setup) {
     // with a key wins.
     if (setup.braille_table != default_braille_table) {
         text += "Braille=" + setup.braille_table + "\n";
+    }
+    if (setup.text_language != default_text_language) {
+        text += "Language=" + setup.text_language + "\n";
     }
     // Written as signed decimal numbers.
     text += "Dots=" + std::to_string(static_cast<int16_t>(setup.page_width)) + "\n";

@@ -14,6 +14,9 @@ namespace tg {
 
 // The braille translation table of the labels when the setup file names none.
 constexpr const char* default_braille_table = "en-ueb-g1.ctb";
+// The language of the print read in pictures when the setup file names none: tesseract's
+// names, several joined by "+" ("eng+fra").
+constexpr const char* default_text_language = "eng";
 
 // A code or name that is absent ("none") is std::nullopt, which is not the empty string.
 struct printer {
@@ -30,6 +33,8 @@ struct printer {
     // The translation table of the braille labels; the setup file names it only when it is not
     // the default.
     std::string braille_table = default_braille_table;
+    // Likewise the languages of the print read in pictures.
+    std::string text_language = default_text_language;
 };
 
 // The program's path with everything from its last "." on (in the file name) replaced by

@@ -105,6 +105,23 @@ TEST(SaveSetup, BrailleLineOnlyForAnotherTable) {
     EXPECT_EQ(again->page_height, 126);
 }
 
+TEST(SaveSetup, LanguageLineOnlyForOtherLanguages) {
+    EXPECT_EQ(loaded("")->text_language, "eng");
+    EXPECT_EQ(loaded("LANGUAGE=eng+fra\n")->text_language, "eng+fra");
+    EXPECT_EQ(loaded("Language=\n")->text_language, "eng");
+    printer setup;
+    setup.setup_file_name = setup_file;
+    setup.text_language = "deu";
+    memory_file_system disk;
+    ASSERT_TRUE(write_setup_file(disk, setup).saved());
+    EXPECT_EQ(disk.contents[setup_file],
+              "Printer=BookMaker\r\nGraphics=^[1\r\nText=^[]\r\nDoubleside=^[i@\r\n"
+              "Singleside=^[ia\r\nLanguage=deu\r\nDots=126\r\nLines=126\r\n");
+    EXPECT_EQ(load_setup(disk, program_file)->text_language, "deu");
+    setup.text_language = "eng";
+    EXPECT_EQ(setup_file_text(setup).find("Language"), std::string::npos);
+}
+
 TEST(SaveSetup, DefaultRecordGivesTheExactLines) {
     printer setup;
     EXPECT_EQ(setup_file_text(setup),

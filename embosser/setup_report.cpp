@@ -41,6 +41,10 @@ std::vector<std::string> setup_report_lines(const printer& setup) {
         lines.push_back(
             format_text("Braille labels use the table %s.", setup.braille_table.c_str()));
     }
+    if (setup.text_language != default_text_language) {
+        lines.push_back(format_text("The print in pictures is read in the language %s.",
+                                    setup.text_language.c_str()));
+    }
     return lines;
 }
 

@@ -25,9 +25,6 @@ struct pixel_box {
     bool operator==(const pixel_box&) const = default;
 };
 
-// The languages when the setup names none (tesseract's names, several joined by "+").
-constexpr const char* default_text_language = "eng";
-
 // A word read with less confidence (0 to 100) than this is left out.
 constexpr float least_word_confidence = 60;
 

@@ -78,6 +78,24 @@ TEST(SetupSession, AnotherBrailleTableIsTheLastLineOfTheReport) {
     EXPECT_EQ(plain.report_lines.size(), 9u);
 }
 
+TEST(SetupSession, OtherLanguagesOfPrintAreNamedLast) {
+    test_platform io{"56\x1by"};
+    io.disk.contents[setup_file] = "Language=deu+fra\r\nBraille=en-GB-g2.ctb\r\n";
+    run_program(io);
+    ASSERT_EQ(io.report_lines.size(), 11u);
+    EXPECT_EQ(io.report_lines[9], "Braille labels use the table en-GB-g2.ctb.");
+    EXPECT_EQ(io.report_lines[10], "The print in pictures is read in the language deu+fra.");
+
+    // English, named or left empty, adds no line.
+    for (const char* line : {"Language=eng\r\n", "Language=\r\n"}) {
+        SCOPED_TRACE(line);
+        test_platform plain{"56\x1by"};
+        plain.disk.contents[setup_file] = line;
+        run_program(plain);
+        EXPECT_EQ(plain.report_lines.size(), 9u);
+    }
+}
+
 TEST(SetupSession, FailedSaveIsReportedAndTheOldFileStays) {
     test_platform io{"67\x1by"};
     io.disk.contents[setup_file] = "Dots=60\r\n";
