@@ -10,12 +10,10 @@ std::string shown_name(const std::string& name) {
     return cp437_from_utf8(name);
 }
 
-void say_if_unreadable(file_system& files, const std::string& name, const message_sink& say) {
+std::optional<std::string> unreadable_line(file_system& files, const std::string& name) {
     const file_error cause = files.unreadable_cause(name);
-    if (cause == file_error::none) return;
-    const std::string line =
-        format_text("%s cannot be read: %s.", shown_name(name).c_str(), file_error_words(cause));
-    for (const std::string& part : panel_lines(line)) say(part);
+    if (cause == file_error::none) return std::nullopt;
+    return format_text("%s cannot be read: %s.", shown_name(name).c_str(), file_error_words(cause));
 }
 
 }  // namespace tg

@@ -1,9 +1,9 @@
 // The message lines that give a file's trouble in plain words, for any message sink.
 #pragma once
 
+#include <optional>
 #include <string>
 
-#include "base/message_sink.h"
 #include "platform/file_system.h"
 
 namespace tg {
@@ -12,8 +12,8 @@ namespace tg {
 // the screen has no code for.
 std::string shown_name(const std::string& name);
 
-// After a file would not open for reading: when it exists but cannot be read, says
-// "NAME cannot be read: CAUSE." (and nothing when there is no such file).
-void say_if_unreadable(file_system& files, const std::string& name, const message_sink& say);
+// After a file would not open for reading: "NAME cannot be read: CAUSE." when it exists but
+// cannot be read, and none when there is no such file.
+std::optional<std::string> unreadable_line(file_system& files, const std::string& name);
 
 }  // namespace tg

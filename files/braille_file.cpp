@@ -55,20 +55,9 @@ braille_file_kind braille_kind_of(input_file& in) {
     return braille_file_kind::brf;
 }
 
-bool read_braille_file(tavrel& image, input_file& in, const message_sink& say) {
-    if (braille_kind_of(in) == braille_file_kind::pef) return read_pef(image, in, say);
-    return read_brf(image, in, say);
-}
-
-braille_reading read_braille_file(tavrel& image, file_system& files, const std::string& name,
-                                  const message_sink& say) {
-    std::unique_ptr<input_file> in = files.open_read(name, file_mode::raw);
-    if (!in) {
-        say_if_unreadable(files, name, say);
-        say("File not found.");
-        return braille_reading::not_found;
-    }
-    return read_braille_file(image, *in, say) ? braille_reading::read : braille_reading::refused;
+outcome read_braille_file(tavrel& image, input_file& in) {
+    if (braille_kind_of(in) == braille_file_kind::pef) return read_pef(image, in);
+    return read_brf(image, in);
 }
 
 }  // namespace tg

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "files/braille_file.h"
+#include "screen/file_messages.h"
 #include "screen/file_picker.h"
 #include "screen/prompt_line.h"
 
@@ -18,9 +19,9 @@ void get_braille_file(dialogue& ui) {
         ui.say("Skipping file input.");
         return;
     }
-    if (read_braille_file(*image, ui.io.files(), name, ui.sink()) == braille_reading::not_found) {
-        return;
-    }
+    std::unique_ptr<input_file> in = open_or_say_why(ui, name, file_mode::raw);
+    if (!in) return;
+    ui.tell(read_braille_file(*image, *in));
     // As after every reader, also when it refused the file.
     ui.say("Input complete.");
 }

@@ -39,5 +39,43 @@ TEST(BrailleFileKind, PefStartsWithAnXmlDeclarationOrThePefTag) {
     }
 }
 
+// What either reader did, as a value with no panel: the lines that say what was left out are
+// remarks, and a refusal is the failure, the image left as it was.
+TEST(BrailleFileOutcome, LeftOutPartsAreRemarksAndARefusalIsTheFailure) {
+    using lines = std::vector<outcome_line>;
+    struct test_case {
+        const char* title;
+        std::string bytes;
+        lines expected;
+    };
+    const std::vector<test_case> cases{
+        {"plain cells", "AB\r\n", {}},
+        {"a tab and a second page",
+         "A\tB\fC",
+         {{line_role::remark, "1 characters that are not braille were read as blank cells."},
+          {line_role::remark, "Only the first page was read."}}},
+        {"no cell",
+         "\r\n\r\n",
+         {{line_role::failure, "There are no braille cells on the first page of this file."}}},
+        {"a PEF document that is not one",
+         "<?xml version=\"1.0\"?><html/>",
+         {{line_role::failure, "This is not a PEF file."}}},
+    };
+    for (const test_case& c : cases) {
+        SCOPED_TRACE(c.title);
+        tavrel image = sized_image(10, 12);
+        set_dot(image, 1, 2, 1);
+        file_of_bytes file(c.bytes, file_mode::raw);
+        const outcome read = read_braille_file(image, *file.stream);
+        EXPECT_EQ(read.lines, c.expected);
+        EXPECT_EQ(read.failed(),
+                  !c.expected.empty() && c.expected.back().role == line_role::failure);
+        if (read.failed()) {
+            EXPECT_EQ(image.width, 10);
+            EXPECT_EQ(get_dot(image, 1, 2), 1);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tg

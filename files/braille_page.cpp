@@ -26,11 +26,12 @@ void braille_page::end_page() {
     if (line_cells > 0) end_line();
 }
 
-bool place_braille_page(tavrel& image, const braille_page& page, const message_sink& say) {
+outcome place_braille_page(tavrel& image, const braille_page& page) {
+    outcome placed;
     // Without a cell there is no width, and an image is at least one dot wide.
     if (page.longest_line == 0) {
-        say("There are no braille cells on the first page of this file.");
-        return false;
+        placed.fail("There are no braille cells on the first page of this file.");
+        return placed;
     }
     const std::size_t cells = std::min(page.longest_line, page_cells_held);
     const std::size_t lines = std::min(page.line_count, page_lines_held);
@@ -44,18 +45,18 @@ bool place_braille_page(tavrel& image, const braille_page& page, const message_s
         }
     }
     if (page.foreign_characters > 0) {
-        say(format_text("%zu characters that are not braille were read as blank cells.",
-                        page.foreign_characters));
+        placed.remark(format_text("%zu characters that are not braille were read as blank cells.",
+                                  page.foreign_characters));
     }
-    if (page.eight_dots) say("Dots 7 and 8 were left out.");
-    if (page.more_pages) say("Only the first page was read.");
+    if (page.eight_dots) placed.remark("Dots 7 and 8 were left out.");
+    if (page.more_pages) placed.remark("Only the first page was read.");
     if (cells < page.longest_line || lines < page.line_count) {
-        say(
+        placed.remark(
             format_text("The page is larger than an image can hold: the first %zu cells of the "
                         "first %zu lines were read.",
                         cells, lines));
     }
-    return true;
+    return placed;
 }
 
 }  // namespace tg

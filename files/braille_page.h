@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "base/message_sink.h"
+#include "base/outcome.h"
 #include "image/tavrel.h"
 
 namespace tg {
@@ -41,7 +41,7 @@ private:
 
 // Clears the image, sizes it to the page (at most 180 x 180) and writes the cells as dots,
 // reporting what was left out. A page without a single cell is refused, and the image is left
-// as it was; false then.
-bool place_braille_page(tavrel& image, const braille_page& page, const message_sink& say);
+// as it was: a failure.
+outcome place_braille_page(tavrel& image, const braille_page& page);
 
 }  // namespace tg

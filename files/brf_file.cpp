@@ -92,8 +92,8 @@ braille_page read_brf_page(input_file& in) {
     return page;
 }
 
-bool read_brf(tavrel& image, input_file& in, const message_sink& say) {
-    return place_braille_page(image, read_brf_page(in), say);
+outcome read_brf(tavrel& image, input_file& in) {
+    return place_braille_page(image, read_brf_page(in));
 }
 
 }  // namespace tg

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "base/message_sink.h"
+#include "base/outcome.h"
 #include "files/braille_page.h"
 #include "image/tavrel.h"
 #include "platform/file_system.h"
@@ -21,7 +21,7 @@ save_result write_brf(file_system& files, tavrel& image, const std::string& name
 // byte is a blank cell.
 braille_page read_brf_page(input_file& in);
 // Reads a BRF stream into the image; a page without any cell is refused and the image left as
-// it was (false).
-bool read_brf(tavrel& image, input_file& in, const message_sink& say);
+// it was (a failure).
+outcome read_brf(tavrel& image, input_file& in);
 
 }  // namespace tg

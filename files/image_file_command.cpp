@@ -56,7 +56,7 @@ void read_image(dialogue& ui, tavrel& image, image_file_kind kind, input_file& i
                 const printer& setup) {
     switch (kind) {
         case image_file_kind::tav:
-            read_tav(image, in, ui.sink());
+            ui.tell(read_tav(image, in));
             return;
         case image_file_kind::vbg:
             read_vbg(image, in, setup);
@@ -67,7 +67,7 @@ void read_image(dialogue& ui, tavrel& image, image_file_kind kind, input_file& i
         case image_file_kind::brf:
         case image_file_kind::pef:
             // Either kind of braille file is known by its content.
-            read_braille_file(image, in, ui.sink());
+            ui.tell(read_braille_file(image, in));
             return;
     }
 }
@@ -81,12 +81,8 @@ void input_image_file(dialogue& ui, tavrel& image, image_file_kind kind, const p
     const file_mode mode = kind == image_file_kind::vbg || kind == image_file_kind::dot
                                ? file_mode::text
                                : file_mode::raw;
-    std::unique_ptr<input_file> in = ui.io.files().open_read(name, mode);
-    if (!in) {
-        say_if_unreadable(ui, name);
-        ui.say("File not found.");
-        return;
-    }
+    std::unique_ptr<input_file> in = open_or_say_why(ui, name, mode);
+    if (!in) return;
     read_image(ui, image, kind, *in, setup);
     in.reset();
     ui.say("Input complete.");

@@ -173,18 +173,21 @@ std::optional<braille_page> read_pef_page(const std::string& document) {
     return result;
 }
 
-bool read_pef(tavrel& image, input_file& in, const message_sink& say) {
+outcome read_pef(tavrel& image, input_file& in) {
     const std::optional<std::string> document = read_document(in);
     if (!document) {
-        say(format_text("A PEF file above %zu MB is not read.", pef_size_limit / (1024 * 1024)));
-        return false;
+        outcome refused;
+        refused.fail(
+            format_text("A PEF file above %zu MB is not read.", pef_size_limit / (1024 * 1024)));
+        return refused;
     }
     const std::optional<braille_page> page = read_pef_page(*document);
     if (!page) {
-        say("This is not a PEF file.");
-        return false;
+        outcome refused;
+        refused.fail("This is not a PEF file.");
+        return refused;
     }
-    return place_braille_page(image, *page, say);
+    return place_braille_page(image, *page);
 }
 
 }  // namespace tg

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "base/message_sink.h"
+#include "base/outcome.h"
 #include "files/braille_page.h"
 #include "files/pef_identity.h"
 #include "image/tavrel.h"
@@ -28,7 +28,7 @@ save_result write_pef(file_system& files, tavrel& image, const std::string& name
 // the document.
 std::optional<braille_page> read_pef_page(const std::string& document);
 // Reads a PEF stream opened as raw bytes into the image; a document that is not PEF, or holds
-// no cell on its page, is refused and the image left as it was (false).
-bool read_pef(tavrel& image, input_file& in, const message_sink& say);
+// no cell on its page, is refused and the image left as it was (a failure).
+outcome read_pef(tavrel& image, input_file& in);
 
 }  // namespace tg

@@ -31,7 +31,8 @@ save_result write_tav(file_system& files, tavrel& image, const std::string& name
     return save_whole_file(files, name, file_mode::raw, tav_bytes(image));
 }
 
-void read_tav(tavrel& image, input_file& in, const message_sink& say) {
+outcome read_tav(tavrel& image, input_file& in) {
+    outcome read;
     // The end of the stream counts as reached once a read has found nothing more.
     bool ended = false;
     const auto next = [&in, &ended]() -> int {
@@ -47,13 +48,13 @@ void read_tav(tavrel& image, input_file& in, const message_sink& say) {
     // image: such a file is refused like one of another kind.
     if (ended || header[0] != 'T' || header[1] != 'A' || header[2] != 'V' || width < 1 ||
         width > max_side || height < 1 || height > max_side) {
-        say("Sorry, this file is not a Tavrel image file.");
-        return;
+        read.fail("Sorry, this file is not a Tavrel image file.");
+        return read;
     }
     image.width = static_cast<uint8_t>(width);
     image.height = static_cast<uint8_t>(height);
     clear_dots(image);
-    if (header[3] != tav_version) say("Difference found in Tavrel version number.");
+    if (header[3] != tav_version) read.remark("Difference found in Tavrel version number.");
     const int columns = header[6];
     const int rows = header[7];
     const int first_column = header[8];
@@ -67,7 +68,8 @@ void read_tav(tavrel& image, input_file& in, const message_sink& say) {
                     static_cast<int16_t>(first_row + r), static_cast<int16_t>(byte));
         }
     }
-    if (ended) say("Unexpected end of file.");
+    if (ended) read.remark("Unexpected end of file.");
+    return read;
 }
 
 }  // namespace tg

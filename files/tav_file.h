@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "base/message_sink.h"
+#include "base/outcome.h"
 #include "image/tavrel.h"
 #include "platform/file_system.h"
 
@@ -21,7 +21,8 @@ std::string tav_bytes(tavrel& image);
 // Writes the file whole or not at all; false when it could not be created or written.
 save_result write_tav(file_system& files, tavrel& image, const std::string& name);
 // Reads a TAV file from a stream opened as raw bytes. A file that is not a TAV file, or whose
-// width or height lies outside 1 to 180, is refused and the image is left as it was.
-void read_tav(tavrel& image, input_file& in, const message_sink& say);
+// width or height lies outside 1 to 180, is refused (a failure) and the image is left as it was;
+// a different version and a short file are remarks.
+outcome read_tav(tavrel& image, input_file& in);
 
 }  // namespace tg

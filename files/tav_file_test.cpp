@@ -12,14 +12,13 @@
 namespace tg {
 namespace {
 
-// The reader's messages for a file of these bytes.
-std::vector<std::string> read_bytes(tavrel& image, const std::string& bytes) {
+// What the reader did with a file of these bytes: its lines, with no panel to write them on.
+std::vector<outcome_line> read_bytes(tavrel& image, const std::string& bytes) {
     file_of_bytes file(bytes, file_mode::raw);
-    std::vector<std::string> messages;
-    read_tav(image, *file.stream,
-             [&messages](const std::string& line) { messages.push_back(line); });
-    return messages;
+    return read_tav(image, *file.stream).lines;
 }
+
+using lines = std::vector<outcome_line>;
 
 TEST(TavBytes, StoreOnlyTheContentBox) {
     struct dot {
@@ -109,8 +108,9 @@ TEST(ReadTav, RefusedFilesLeaveTheImageAsItWas) {
         SCOPED_TRACE(c.name);
         tavrel image = sized_image(50, 60);
         set_dot(image, 2, 3, 4);
+        // A failure, which the command line makes its error.
         EXPECT_EQ(read_bytes(image, c.bytes),
-                  std::vector<std::string>{"Sorry, this file is not a Tavrel image file."});
+                  (lines{{line_role::failure, "Sorry, this file is not a Tavrel image file."}}));
         EXPECT_EQ(image.width, 50);
         EXPECT_EQ(image.height, 60);
         EXPECT_EQ(get_dot(image, 2, 3), 4);
@@ -128,7 +128,7 @@ TEST(ReadTav, TheLargestSizeIsTaken) {
 TEST(ReadTav, OtherVersionIsReportedAndStillRead) {
     tavrel image = sized_image(10, 10);
     EXPECT_EQ(read_bytes(image, std::string("TAV\x0b\x08\x08\x01\x01\x05\x07\x03", 11)),
-              std::vector<std::string>{"Difference found in Tavrel version number."});
+              (lines{{line_role::remark, "Difference found in Tavrel version number."}}));
     EXPECT_EQ(get_dot(image, 5, 7), 3);
 }
 
@@ -136,7 +136,7 @@ TEST(ReadTav, ShortBlockKeepsWhatWasReadAndSaysSo) {
     tavrel image = sized_image(10, 10);
     // A 2 by 2 block of which three bytes are there.
     EXPECT_EQ(read_bytes(image, std::string("TAV\x0a\x08\x08\x02\x02\x01\x01\x04\x05\x06", 13)),
-              std::vector<std::string>{"Unexpected end of file."});
+              (lines{{line_role::remark, "Unexpected end of file."}}));
     EXPECT_EQ(image.width, 8);
     EXPECT_EQ(get_dot(image, 1, 1), 4);
     EXPECT_EQ(get_dot(image, 2, 1), 5);

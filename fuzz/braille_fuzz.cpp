@@ -26,8 +26,9 @@ reading read_into(tg::tavrel& image, const std::string& bytes) {
     auto in = disk.open_read("in", tg::file_mode::raw);
     if (!in) std::abort();
     reading result;
-    result.read = tg::read_braille_file(
-        image, *in, [&result](const std::string& line) { result.messages.push_back(line); });
+    const tg::outcome read = tg::read_braille_file(image, *in);
+    result.read = !read.failed();
+    for (const tg::outcome_line& line : read.lines) result.messages.push_back(line.text);
     return result;
 }
 

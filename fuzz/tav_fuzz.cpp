@@ -10,14 +10,12 @@
 
 namespace {
 
-std::vector<std::string> read_into(tg::tavrel& image, const std::string& bytes) {
+tg::outcome read_into(tg::tavrel& image, const std::string& bytes) {
     tg::memory_file_system disk;
     disk.contents["in.tav"] = bytes;
     auto in = disk.open_read("in.tav", tg::file_mode::raw);
     if (!in) std::abort();
-    std::vector<std::string> messages;
-    tg::read_tav(image, *in, [&messages](const std::string& line) { messages.push_back(line); });
-    return messages;
+    return tg::read_tav(image, *in);
 }
 
 }  // namespace
@@ -28,9 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     image->width = 126;
     image->height = 126;
     tg::set_dot(*image, 3, 4, 77);
-    const auto messages = read_into(*image, bytes);
-    if (!messages.empty() && messages[0] == "Sorry, this file is not a Tavrel image file.") {
-        if (messages.size() != 1 || image->width != 126 || image->height != 126 ||
+    const tg::outcome read = read_into(*image, bytes);
+    if (read.failed()) {
+        if (read.lines.size() != 1 || image->width != 126 || image->height != 126 ||
             tg::get_dot(*image, 3, 4) != 77) {
             std::abort();
         }
@@ -41,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         std::abort();
     }
     auto again = std::make_unique<tg::tavrel>();
-    if (!read_into(*again, tg::tav_bytes(*image)).empty()) std::abort();
+    if (!read_into(*again, tg::tav_bytes(*image)).lines.empty()) std::abort();
     if (again->width != image->width || again->height != image->height ||
         again->dots != image->dots) {
         std::abort();

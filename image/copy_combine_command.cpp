@@ -27,7 +27,7 @@ constexpr std::array<combination, 4> combinations{{
     {"The format is: Image #1 = Image #2 & mask image.", "Mask image? (A/B/C): ", '&', mask_image},
 }};
 
-const char* outcome_line(combine_result result) {
+const char* combine_result_line(combine_result result) {
     switch (result) {
         case combine_result::not_same_size:
             return "Images are not the same size.";
@@ -91,7 +91,8 @@ void combine_images_command(dialogue& ui, combine_operation operation) {
         const std::string question =
             format_text("Image %c = %c %c %c; Correct? (Y/N): ", r1, r2, item.sign, r3);
         if (lower_key(ask_yes_no(ui, question)) == 'y') {
-            ui.say(outcome_line(item.run(image_of(ui, r1), image_of(ui, r2), image_of(ui, r3))));
+            ui.say(combine_result_line(
+                item.run(image_of(ui, r1), image_of(ui, r2), image_of(ui, r3))));
             return;
         }
     }

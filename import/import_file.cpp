@@ -2,6 +2,7 @@
 #include "import/import_file.h"
 
 #include "base/file_messages.h"
+#include "base/format_text.h"
 
 namespace tg {
 
@@ -9,7 +10,9 @@ std::unique_ptr<input_file> open_import_file(file_system& files, const std::stri
                                              const message_sink& say) {
     std::unique_ptr<input_file> opened = files.open_read(name, file_mode::raw);
     if (!opened) {
-        say_if_unreadable(files, name, say);
+        if (const auto line = unreadable_line(files, name)) {
+            for (const std::string& part : panel_lines(*line)) say(part);
+        }
         say("cannot open file");
     }
     return opened;

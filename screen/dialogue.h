@@ -6,6 +6,7 @@
 
 #include "base/format_text.h"
 #include "base/message_sink.h"
+#include "base/outcome.h"
 #include "image/image_slots.h"
 #include "platform/platform.h"
 #include "screen/winframe.h"
@@ -22,6 +23,16 @@ struct dialogue {
     // line runs past the panel's 78 characters.
     void say_fitted(const std::string& text) {
         for (const std::string& line : panel_lines(text)) say(line);
+    }
+    // The outcome's lines, in order, each as the panel takes it.
+    void tell(const outcome& done) {
+        for (const outcome_line& line : done.lines) {
+            if (line.fit == panel_fit::at_blanks) {
+                say_fitted(line.text);
+            } else {
+                say(line.text);
+            }
+        }
     }
     // The Report Panel as a reader's message sink.
     message_sink sink() {

@@ -13,7 +13,16 @@ bool refused_file_name(dialogue& ui, const std::string& name, const char* skip_l
 }
 
 void say_if_unreadable(dialogue& ui, const std::string& name) {
-    say_if_unreadable(ui.io.files(), name, ui.sink());
+    if (const auto line = unreadable_line(ui.io.files(), name)) ui.say_fitted(*line);
+}
+
+std::unique_ptr<input_file> open_or_say_why(dialogue& ui, const std::string& name, file_mode mode) {
+    std::unique_ptr<input_file> in = ui.io.files().open_read(name, mode);
+    if (!in) {
+        say_if_unreadable(ui, name);
+        ui.say("File not found.");
+    }
+    return in;
 }
 
 }  // namespace tg

@@ -84,6 +84,16 @@ std::string reader_refusal(std::vector<std::string>& said, std::size_t before,
     return name + ": " + line;
 }
 
+// The reader's remarks join what was said; its failure, as a remark on the file, is the
+// sentence that says why the picture cannot be read.
+std::optional<std::string> reader_outcome(std::vector<std::string>& said, const std::string& name,
+                                          const outcome& read) {
+    const std::vector<std::string> remarks = read.texts(line_role::remark);
+    said.insert(said.end(), remarks.begin(), remarks.end());
+    if (const auto failure = read.failure()) return name + ": " + ended(*failure);
+    return std::nullopt;
+}
+
 // The picture item's refusal in one line: "Cannot read the picture in NAME: the reason."
 std::string picture_refusal(const std::string& name, std::string reason) {
     if (reason.empty()) reason = "The picture is damaged.";
@@ -156,13 +166,7 @@ std::optional<std::string> read_picture(dialogue& ui, std::vector<std::string>& 
     const std::size_t before = said.size();
     if (!in) {
         // A file that is there but cannot be read says why; the rest are not found.
-        say_if_unreadable(files, name, ui.sink());
-        if (said.size() > before) {
-            std::string line = said.back();
-            said.pop_back();
-            return line;
-        }
-        return name + ": File not found.";
+        return unreadable_line(files, name).value_or(name + ": File not found.");
     }
     picture_kind kind = picture_kind_of(*in, name);
     // Only the picture item reads the later pages of a TIFF.
@@ -173,13 +177,7 @@ std::optional<std::string> read_picture(dialogue& ui, std::vector<std::string>& 
     clear_dots(image);
     switch (kind) {
         case picture_kind::tav:
-            // A refused file leaves the image as it was: 0 wide marks the refusal.
-            image.width = 0;
-            read_tav(image, *in, ui.sink());
-            if (image.width == 0) {
-                return reader_refusal(said, before, name, "This is not a Tavrel image file.");
-            }
-            return std::nullopt;
+            return reader_outcome(said, name, read_tav(image, *in));
         case picture_kind::vbg:
         case picture_kind::dot:
             // Braille text files are DOS text.
@@ -193,10 +191,7 @@ std::optional<std::string> read_picture(dialogue& ui, std::vector<std::string>& 
             return std::nullopt;
         case picture_kind::brf:
         case picture_kind::pef:
-            if (!read_braille_file(image, *in, ui.sink())) {
-                return reader_refusal(said, before, name, "It holds no braille cell.");
-            }
-            return std::nullopt;
+            return reader_outcome(said, name, read_braille_file(image, *in));
         case picture_kind::wpg: {
             in.reset();
             clipart file(files, name, ui.sink());
