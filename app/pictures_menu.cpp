@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/menu.h"
+#include "import/picture_formats.h"
 
 namespace tg {
 namespace {
@@ -13,6 +14,9 @@ constexpr std::array<menu_item, 4> pictures_items{{
     {"3", " 3. Make a chart from a table of numbers (CSV).", chart_item, false},
     {"4", " 4. Check a Tavrel Image for what fingers cannot read (BW).", check_item, false},
 }};
+
+// The formats are those the picture item opens.
+static_assert(lists_picture_formats(pictures_items[0].line, " 1. Get a picture file: ", "."));
 
 }  // namespace
 

@@ -259,13 +259,13 @@ private:
 
 }  // namespace
 
-std::unique_ptr<picture_decoder> open_gif(std::unique_ptr<input_file> file, std::string& failure) {
-    return started_decoder(std::make_unique<gif_decoder>(std::move(file)), failure);
+std::unique_ptr<picture_decoder> open_gif(picture_source& source, std::string& failure) {
+    return started_decoder(std::make_unique<gif_decoder>(std::move(source.file)), failure);
 }
 
 #else
 
-std::unique_ptr<picture_decoder> open_gif(std::unique_ptr<input_file>, std::string& failure) {
+std::unique_ptr<picture_decoder> open_gif(picture_source&, std::string& failure) {
     failure = built_without("GIF", "giflib");
     return nullptr;
 }

@@ -274,13 +274,13 @@ private:
 
 }  // namespace
 
-std::unique_ptr<picture_decoder> open_jpeg(std::unique_ptr<input_file> file, std::string& failure) {
-    return started_decoder(std::make_unique<jpeg_decoder>(std::move(file)), failure);
+std::unique_ptr<picture_decoder> open_jpeg(picture_source& source, std::string& failure) {
+    return started_decoder(std::make_unique<jpeg_decoder>(std::move(source.file)), failure);
 }
 
 #else
 
-std::unique_ptr<picture_decoder> open_jpeg(std::unique_ptr<input_file>, std::string& failure) {
+std::unique_ptr<picture_decoder> open_jpeg(picture_source&, std::string& failure) {
     failure = built_without("JPEG", "libjpeg");
     return nullptr;
 }

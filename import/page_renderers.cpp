@@ -111,14 +111,14 @@ struct pdf_page_size {
 
 class pdf_document : public picture_decoder {
 public:
-    pdf_document(platform& io, std::string name, page_dots dots)
-        : io(io), name(std::move(name)), dots(dots) {}
+    pdf_document(child_runner run_child, std::string name, page_dots dots)
+        : run_child(std::move(run_child)), name(std::move(name)), dots(dots) {}
 
     // Reads the page count and the size of every page from pdfinfo.
     bool start() {
         child_request request{
             {"pdfinfo", "-f", "1", "-l", "65535", "-"}, name, time_limit, report_limit};
-        const child_result info = io.run_child(request);
+        const child_result info = run_child(request);
         if (info.end != child_end::finished) {
             failure = reason_of(info.end, "pdfinfo", "poppler-utils");
             return false;
@@ -198,7 +198,7 @@ private:
         child_request request{
             std::move(command), name, time_limit,
             std::size_t{expected.width + 1} * (expected.height + 1) * channels + 1024};
-        child_result drawn = io.run_child(request);
+        child_result drawn = run_child(request);
         if (drawn.end != child_end::finished) {
             failure = reason_of(drawn.end, "pdftoppm", "poppler-utils");
             return false;
@@ -216,7 +216,7 @@ private:
         return sizes[static_cast<std::size_t>(page - 1)];
     }
 
-    platform& io;
+    child_runner run_child;
     std::string name;
     page_dots dots;
     int pages = 0;
@@ -228,9 +228,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<picture_decoder> open_pdf(platform& io, const std::string& name, page_dots page,
-                                          std::string& failure) {
-    auto document = std::make_unique<pdf_document>(io, name, page);
+std::unique_ptr<picture_decoder> open_pdf(picture_source& source, std::string& failure) {
+    source.file.reset();
+    auto document = std::make_unique<pdf_document>(source.run_child, source.name, source.page);
     if (!document->start()) {
         failure = document->failure;
         return nullptr;
@@ -238,21 +238,22 @@ std::unique_ptr<picture_decoder> open_pdf(platform& io, const std::string& name,
     return document;
 }
 
-std::unique_ptr<picture_decoder> open_svg(platform& io, const std::string& name, page_dots page,
-                                          std::string& failure) {
+std::unique_ptr<picture_decoder> open_svg(picture_source& source, std::string& failure) {
+    source.file.reset();
+    const page_dots page = source.page;
     // rsvg-convert keeps the drawing's proportions inside the box of the page's pixels.
     child_request request{
         {"rsvg-convert", "-a", "-w", std::to_string(static_cast<int>(page.width * pixels_per_dot)),
          "-h", std::to_string(static_cast<int>(page.height * pixels_per_dot)), "-f", "png"},
-        name,
+        source.name,
         time_limit,
         svg_output_limit};
-    child_result drawn = io.run_child(request);
+    child_result drawn = source.run_child(request);
     if (drawn.end != child_end::finished) {
         failure = reason_of(drawn.end, "rsvg-convert", "librsvg2-bin");
         return nullptr;
     }
-    std::unique_ptr<picture_decoder> png = open_png(memory_input(std::move(drawn.output)), failure);
+    std::unique_ptr<picture_decoder> png = open_png_bytes(std::move(drawn.output), failure);
     if (!png) failure = "rsvg-convert gave no page that the program reads.";
     return png;
 }

@@ -35,7 +35,11 @@ void picture_command(dialogue& ui, const printer& setup) {
     if (name.empty()) return;
     std::string failure;
     const page_dots dots{setup.page_width, setup.page_height};
-    std::unique_ptr<picture_decoder> page = open_picture(ui.io, name, dots, failure);
+    const child_runner run_child = [&ui](const child_request& request) {
+        return ui.io.run_child(request);
+    };
+    std::unique_ptr<picture_decoder> page =
+        open_picture(ui.io.files(), run_child, name, dots, failure);
     if (!page) {
         refuse(ui, name, failure);
         return;

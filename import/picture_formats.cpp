@@ -1,77 +1,68 @@
-// Opening a picture file: its format from its first bytes, then that format's decoder.
+// Opening a picture file: its format from its first bytes, then that format's opener.
 #include "import/picture_formats.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tg {
-namespace {
 
-// Enough of the start of a file to find an SVG's root element after its XML prologue.
-constexpr std::size_t sniffed_bytes = 4096;
-
-bool starts_with(const std::string& text, const char* prefix, std::size_t length) {
-    return text.size() >= length && text.compare(0, length, prefix, length) == 0;
+bool shows_signature(std::string_view start, const picture_signature& signature) {
+    const std::string_view bytes = signature.bytes;
+    if (bytes.empty()) return false;
+    switch (signature.place) {
+        case signature_place::start:
+            return start.size() >= bytes.size() &&
+                   std::equal(
+                       bytes.begin(), bytes.end(), start.begin(),
+                       [](char wanted, char found) { return wanted == '?' || wanted == found; });
+        case signature_place::anywhere:
+            return start.find(bytes) != std::string_view::npos;
+        case signature_place::first_element: {
+            std::size_t at = start.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+            while (at < start.size() && std::strchr(" \t\r\n", start[at]) != nullptr) ++at;
+            return at < start.size() && start[at] == '<' &&
+                   start.find(bytes, at) != std::string_view::npos;
+        }
+    }
+    return false;
 }
 
-bool looks_like_svg(const std::string& start) {
-    std::size_t at = starts_with(start, "\xEF\xBB\xBF", 3) ? 3 : 0;
-    while (at < start.size() && std::strchr(" \t\r\n", start[at]) != nullptr) ++at;
-    return at < start.size() && start[at] == '<' && start.find("<svg", at) != std::string::npos;
+const picture_format* picture_format_of(std::string_view start) {
+    for (const picture_format& format : picture_formats) {
+        for (const picture_signature& signature : format.signatures) {
+            if (shows_signature(start, signature)) return &format;
+        }
+    }
+    return nullptr;
 }
 
-}  // namespace
-
-picture_format format_of(const std::string& start) {
-    if (starts_with(start, "\x89PNG\r\n\x1a\n", 8)) return picture_format::png;
-    if (starts_with(start, "\xFF\xD8\xFF", 3)) return picture_format::jpeg;
-    if (starts_with(start, "GIF87a", 6) || starts_with(start, "GIF89a", 6)) {
-        return picture_format::gif;
+std::string picture_format_names() {
+    std::string names;
+    for (std::size_t i = 0; i < picture_formats.size(); ++i) {
+        if (i > 0) names += i + 1 == picture_formats.size() ? " or " : ", ";
+        names += picture_formats[i].name;
     }
-    if (starts_with(start, "RIFF", 4) && start.size() >= 12 && start.compare(8, 4, "WEBP") == 0) {
-        return picture_format::webp;
-    }
-    // Classic TIFF (42) and BigTIFF (43), in either byte order.
-    if (starts_with(start, "II*\0", 4) || starts_with(start, "MM\0*", 4) ||
-        starts_with(start, "II+\0", 4) || starts_with(start, "MM\0+", 4)) {
-        return picture_format::tiff;
-    }
-    if (start.find("%PDF-") != std::string::npos) return picture_format::pdf;
-    if (looks_like_svg(start)) return picture_format::svg;
-    return picture_format::unknown;
+    return names;
 }
 
-std::unique_ptr<picture_decoder> open_picture(platform& io, const std::string& name, page_dots page,
+std::unique_ptr<picture_decoder> open_picture(file_system& files, const child_runner& run_child,
+                                              const std::string& name, page_dots page,
                                               std::string& failure) {
-    std::unique_ptr<input_file> file = io.files().open_read(name, file_mode::raw);
+    std::unique_ptr<input_file> file = files.open_read(name, file_mode::raw);
     if (!file) {
         failure = "The file cannot be opened.";
         return nullptr;
     }
-    std::string start(sniffed_bytes, '\0');
+    std::string start(picture_signature_bytes, '\0');
     start.resize(file->read(reinterpret_cast<uint8_t*>(start.data()), start.size()));
     file->seek(0);
-    switch (format_of(start)) {
-        case picture_format::png:
-            return open_png(std::move(file), failure);
-        case picture_format::jpeg:
-            return open_jpeg(std::move(file), failure);
-        case picture_format::gif:
-            return open_gif(std::move(file), failure);
-        case picture_format::webp:
-            return open_webp(std::move(file), failure);
-        case picture_format::tiff:
-            return open_tiff(std::move(file), failure);
-        case picture_format::pdf:
-            file.reset();
-            return open_pdf(io, name, page, failure);
-        case picture_format::svg:
-            file.reset();
-            return open_svg(io, name, page, failure);
-        case picture_format::unknown:
-            break;
+    const picture_format* format = picture_format_of(start);
+    if (format == nullptr) {
+        failure = "It is not a " + picture_format_names() + " picture.";
+        return nullptr;
     }
-    failure = "It is not a PNG, JPEG, GIF, WebP, TIFF, PDF or SVG picture.";
-    return nullptr;
+    picture_source source{std::move(file), name, run_child, page};
+    return format->open(source, failure);
 }
 
 }  // namespace tg

@@ -171,13 +171,22 @@ private:
 
 }  // namespace
 
-std::unique_ptr<picture_decoder> open_png(std::unique_ptr<input_file> file, std::string& failure) {
-    return started_decoder(std::make_unique<png_decoder>(std::move(file)), failure);
+std::unique_ptr<picture_decoder> open_png(picture_source& source, std::string& failure) {
+    return started_decoder(std::make_unique<png_decoder>(std::move(source.file)), failure);
+}
+
+std::unique_ptr<picture_decoder> open_png_bytes(std::string bytes, std::string& failure) {
+    return started_decoder(std::make_unique<png_decoder>(memory_input(std::move(bytes))), failure);
 }
 
 #else
 
-std::unique_ptr<picture_decoder> open_png(std::unique_ptr<input_file>, std::string& failure) {
+std::unique_ptr<picture_decoder> open_png(picture_source&, std::string& failure) {
+    failure = built_without("PNG", "libspng");
+    return nullptr;
+}
+
+std::unique_ptr<picture_decoder> open_png_bytes(std::string, std::string& failure) {
     failure = built_without("PNG", "libspng");
     return nullptr;
 }

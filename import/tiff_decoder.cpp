@@ -619,13 +619,13 @@ std::unique_ptr<decompressed_rows> open_decompressed_rows(std::unique_ptr<input_
     return std::make_unique<gray_rows>(std::move(decoder), image_width);
 }
 
-std::unique_ptr<picture_decoder> open_tiff(std::unique_ptr<input_file> file, std::string& failure) {
-    return started_decoder(std::make_unique<tiff_decoder>(std::move(file)), failure);
+std::unique_ptr<picture_decoder> open_tiff(picture_source& source, std::string& failure) {
+    return started_decoder(std::make_unique<tiff_decoder>(std::move(source.file)), failure);
 }
 
 #else
 
-std::unique_ptr<picture_decoder> open_tiff(std::unique_ptr<input_file>, std::string& failure) {
+std::unique_ptr<picture_decoder> open_tiff(picture_source&, std::string& failure) {
     failure = built_without("compressed TIFF", "libtiff");
     return nullptr;
 }

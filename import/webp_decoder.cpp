@@ -210,13 +210,13 @@ private:
 
 }  // namespace
 
-std::unique_ptr<picture_decoder> open_webp(std::unique_ptr<input_file> file, std::string& failure) {
-    return started_decoder(std::make_unique<webp_decoder>(), failure, *file);
+std::unique_ptr<picture_decoder> open_webp(picture_source& source, std::string& failure) {
+    return started_decoder(std::make_unique<webp_decoder>(), failure, *source.file);
 }
 
 #else
 
-std::unique_ptr<picture_decoder> open_webp(std::unique_ptr<input_file>, std::string& failure) {
+std::unique_ptr<picture_decoder> open_webp(picture_source&, std::string& failure) {
     failure = built_without("WebP", "libwebp");
     return nullptr;
 }

@@ -164,7 +164,11 @@ struct first_colour {
 
 first_colour colour_read(test_platform& io, const std::string& name, bool ask_first) {
     std::string failure;
-    std::unique_ptr<picture_decoder> page = open_picture(io, name, page_dots{}, failure);
+    const child_runner run_child = [&io](const child_request& request) {
+        return io.run_child(request);
+    };
+    std::unique_ptr<picture_decoder> page =
+        open_picture(io.files(), run_child, name, page_dots{}, failure);
     EXPECT_NE(page, nullptr) << failure;
     if (!page) return {};
     const bool agreed_first = ask_first && page->ask_colour();

@@ -61,7 +61,11 @@ read_picture read(const std::string& bytes, bool ask_colour) {
     io.disk.contents["picture"] = bytes;
     std::string failure;
     read_picture out;
-    std::unique_ptr<picture_decoder> page = open_picture(io, "picture", page_dots{}, failure);
+    const child_runner run_child = [&io](const child_request& request) {
+        return io.run_child(request);
+    };
+    std::unique_ptr<picture_decoder> page =
+        open_picture(io.files(), run_child, "picture", page_dots{}, failure);
     EXPECT_NE(page, nullptr) << failure;
     if (!page || !page->open_page(0)) return out;
     out.width = page->size().width;

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "import/input_formats.h"
 #include "import/picture_dots.h"
 #include "import/viewport.h"
 #include "tests/picture_encoders.h"
@@ -24,7 +26,11 @@ std::unique_ptr<tavrel> averaged(const std::string& bytes) {
     test_platform io;
     io.disk.contents["picture"] = bytes;
     std::string failure;
-    std::unique_ptr<picture_decoder> page = open_picture(io, "picture", page_dots{}, failure);
+    const child_runner run_child = [&io](const child_request& request) {
+        return io.run_child(request);
+    };
+    std::unique_ptr<picture_decoder> page =
+        open_picture(io.files(), run_child, "picture", page_dots{}, failure);
     EXPECT_NE(page, nullptr) << failure;
     if (!page) return nullptr;
     EXPECT_TRUE(page->open_page(0)) << page->failure;
@@ -103,6 +109,91 @@ TEST(PictureFormats, EveryEncodingGivesTheDotsOfItsUncompressedTwin) {
             }
         }
     }
+}
+
+TEST(PictureFormats, EachFormatIsKnownByItsOwnEncodersSignatureAndOpenedByItsEntry) {
+    const test_picture shape = drawn_shape(30, 20);
+    struct test_case {
+        std::string bytes;
+        const char* name;
+        const char* extension;
+    };
+    const test_case cases[] = {
+        {png_bytes(shape, png_kind::gray8), "PNG", "png"},
+        {jpeg_bytes(shape, 90), "JPEG", "jpg"},
+        {gif_bytes({shape}), "GIF", "gif"},
+        {webp_bytes(shape, true), "WebP", "webp"},
+        {tiff_file({shape}, 5, tiff_samples::gray8), "TIFF", "tif"},
+        {pdf_text(30, 20, 0, 0, 10, 10), "PDF", "pdf"},
+        {svg_text(30, 20, 0, 0, 10, 10), "SVG", "svg"},
+        // BigTIFF, little-endian: only its header.
+        {std::string("II+\0\x08\0\0\0", 8), "TIFF", "tiff"},
+        {std::string("MM\0+", 4), "TIFF", "tiff"},
+        {"GIF87a", "GIF", "gif"},
+        {"junk before %PDF-1.7", "PDF", "pdf"},
+        {"\xEF\xBB\xBF\n  <?xml version=\"1.0\"?><svg/>", "SVG", "svgz"},
+    };
+    for (const test_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const picture_format* format = picture_format_of(c.bytes);
+        ASSERT_NE(format, nullptr);
+        EXPECT_EQ(format->name, c.name);
+        EXPECT_NE(std::ranges::find(format->extensions, std::string_view(c.extension)),
+                  format->extensions.end());
+    }
+    // Each raster format's opener reads its own file (the helper programs have tests of their own).
+    for (std::size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(cases[i].name);
+        std::string failure;
+        const std::string name = "picture";
+        const child_runner no_helper = [](const child_request&) { return child_result{}; };
+        picture_source source{memory_input(cases[i].bytes), name, no_helper, page_dots{}};
+        const auto page = picture_format_of(cases[i].bytes)->open(source, failure);
+        ASSERT_NE(page, nullptr) << failure;
+        ASSERT_TRUE(page->open_page(0));
+        EXPECT_EQ(page->size().width, 30u);
+        EXPECT_EQ(page->size().height, 20u);
+    }
+    for (const char* unknown :
+         {"", "GIF88a", "RIFF\x10\0\0\0WAVE", "<html>", "\x89PNG\r\n", "plain words"}) {
+        EXPECT_EQ(picture_format_of(unknown), nullptr) << unknown;
+    }
+    EXPECT_EQ(picture_format_names(), "PNG, JPEG, GIF, WebP, TIFF, PDF or SVG");
+}
+
+TEST(PictureFormats, TheCommandLineKnowsAKindByItsContentThenByItsExtension) {
+    const test_picture shape = drawn_shape(30, 20);
+    struct test_case {
+        const char* name;
+        std::string bytes;
+        picture_kind kind;
+    };
+    const test_case cases[] = {
+        {"image", "TAV\x0a", picture_kind::tav},
+        {"image.pdf", "TAV then %PDF-", picture_kind::tav},
+        {"art", "\xffWPC", picture_kind::wpg},
+        {"scan.png", tiff_file({shape}, 1, tiff_samples::gray8), picture_kind::tiff},
+        {"big", std::string("II+\0", 4), picture_kind::picture},
+        {"photo.tav", png_bytes(shape, png_kind::gray8), picture_kind::picture},
+        {"plan", svg_text(30, 20, 0, 0, 10, 10), picture_kind::picture},
+        {"book", "<?xml version=\"1.0\"?>\n<pef version=\"2008-1\">", picture_kind::pef},
+        {"cells.brf", "plain", picture_kind::brf},
+        {"cells.vbg", "plain", picture_kind::vbg},
+        {"cells.DOT", "plain", picture_kind::dot},
+        {"damaged.TIF", "plain", picture_kind::tiff},
+        {"damaged.jpeg", "plain", picture_kind::picture},
+        {"damaged.svgz", "plain", picture_kind::picture},
+        {"folder.png/notes", "plain", picture_kind::unknown},
+        {"notes.txt", "plain", picture_kind::unknown},
+    };
+    for (const test_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<input_file> file = memory_input(c.bytes);
+        EXPECT_EQ(picture_kind_of(*file, c.name), c.kind);
+        // Left at its start for its reader.
+        EXPECT_EQ(file->get(), static_cast<uint8_t>(c.bytes[0]));
+    }
+    EXPECT_EQ(input_format_names(), "TAV VBG DOT BRF PEF WPG PNG JPEG GIF WebP TIFF PDF SVG");
 }
 
 }  // namespace

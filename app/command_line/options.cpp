@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/command_line/output_formats.h"
+#include "import/input_formats.h"
 
 namespace tg {
 namespace {
@@ -250,6 +251,7 @@ std::string usage_text() {
     for (const command_entry& command : commands) add_line(text, command.usage);
     add_line(text, "  --help               prints this usage");
     add_line(text, "  --version            prints the program's name and version");
+    add_line(text, "Formats of FILE and IN: " + input_format_names());
     add_line(text, "Formats of OUT: " + output_formats_usage());
     add_line(text, "Options, applied in this order:");
     for (const option_entry& option : options) add_line(text, option.usage);

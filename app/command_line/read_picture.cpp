@@ -1,8 +1,6 @@
-// The kinds of picture file and their readers, for the command line.
+// The reader of each kind of picture file, for the command line.
 #include "app/command_line/read_picture.h"
 
-#include <algorithm>
-#include <array>
 #include <cctype>
 #include <memory>
 
@@ -22,49 +20,6 @@
 
 namespace tg {
 namespace {
-
-// Enough of the start for every signature, an SVG's first element among them.
-constexpr std::size_t sniffed_bytes = 4096;
-
-struct signature {
-    std::string_view bytes;
-    picture_kind kind;
-};
-
-// Looked for first: the program's own formats, and the TIFF that the scanner item reads.
-constexpr std::array<signature, 4> signatures{{
-    {"TAV", picture_kind::tav},
-    {"\xff"
-     "WPC",
-     picture_kind::wpg},
-    {{"II*\0", 4}, picture_kind::tiff},
-    {{"MM\0*", 4}, picture_kind::tiff},
-}};
-
-struct extension {
-    std::string_view name;
-    picture_kind kind;
-};
-
-// For content without a signature, so that a damaged file gets its own reader's refusal.
-constexpr std::array<extension, 16> extensions{{
-    {"tav", picture_kind::tav},
-    {"vbg", picture_kind::vbg},
-    {"dot", picture_kind::dot},
-    {"brf", picture_kind::brf},
-    {"pef", picture_kind::pef},
-    {"wpg", picture_kind::wpg},
-    {"tif", picture_kind::tiff},
-    {"tiff", picture_kind::tiff},
-    {"png", picture_kind::picture},
-    {"jpg", picture_kind::picture},
-    {"jpeg", picture_kind::picture},
-    {"gif", picture_kind::picture},
-    {"webp", picture_kind::picture},
-    {"pdf", picture_kind::picture},
-    {"svg", picture_kind::picture},
-    {"svgz", picture_kind::picture},
-}};
 
 std::string ended(std::string line) {
     if (!line.empty() && line.back() != '.') line += '.';
@@ -114,7 +69,11 @@ std::optional<std::string> read_any_picture(dialogue& ui, tavrel& image, const s
                                             int page, const printer& setup) {
     std::string failure;
     const page_dots dots{setup.page_width, setup.page_height};
-    std::unique_ptr<picture_decoder> decoder = open_picture(ui.io, name, dots, failure);
+    const child_runner run_child = [&ui](const child_request& request) {
+        return ui.io.run_child(request);
+    };
+    std::unique_ptr<picture_decoder> decoder =
+        open_picture(ui.io.files(), run_child, name, dots, failure);
     if (!decoder) return picture_refusal(name, failure);
     if (page > decoder->page_count()) return no_such_page(name, decoder->page_count(), page);
     if (!decoder->open_page(page - 1)) return picture_refusal(name, decoder->failure);
@@ -130,34 +89,6 @@ std::optional<std::string> read_any_picture(dialogue& ui, tavrel& image, const s
 }
 
 }  // namespace
-
-std::string lower_extension(const std::string& name) {
-    const std::size_t slash = name.find_last_of('/');
-    const std::size_t dot = name.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
-    std::string found = name.substr(dot + 1);
-    std::transform(found.begin(), found.end(), found.begin(), [](char c) {
-        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    });
-    return found;
-}
-
-picture_kind picture_kind_of(input_file& in, const std::string& name) {
-    std::string start(sniffed_bytes, '\0');
-    start.resize(in.read(reinterpret_cast<uint8_t*>(start.data()), start.size()));
-    in.seek(0);
-    for (const signature& known : signatures) {
-        if (start.starts_with(known.bytes)) return known.kind;
-    }
-    // Before PEF: an SVG drawing may open with "<?xml" too.
-    if (format_of(start) != picture_format::unknown) return picture_kind::picture;
-    if (braille_kind_of(in) == braille_file_kind::pef) return picture_kind::pef;
-    const std::string found = lower_extension(name);
-    for (const extension& known : extensions) {
-        if (found == known.name) return known.kind;
-    }
-    return picture_kind::unknown;
-}
 
 std::optional<std::string> read_picture(dialogue& ui, std::vector<std::string>& said, tavrel& image,
                                         const std::string& name, int page, const printer& setup) {
