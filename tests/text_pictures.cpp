@@ -54,7 +54,7 @@ std::string png_of_svg(const std::string& svg) {
 gray_picture gray_of_png(const std::string& png) {
     gray_picture picture;
     std::string failure;
-    const std::unique_ptr<picture_decoder> page = open_png(memory_input(png), failure);
+    const std::unique_ptr<picture_decoder> page = open_png_bytes(png, failure);
     if (!page || !page->open_page(0)) return picture;
     picture.width = page->size().width;
     picture.height = page->size().height;
