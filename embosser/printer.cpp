@@ -124,11 +124,21 @@ std::unique_ptr<printer> load_setup_file(file_system& files, const std::string& 
     setup->setup_file_name = file_name;
     auto in = files.open_read(setup->setup_file_name, file_mode::text);
     if (!in) return setup;
+    // The whole file is read before any line is applied, so that one that is too large leaves
+    // every default as it was.
+    std::string text;
+    for (int byte = in->get(); byte != end_of_file; byte = in->get()) {
+        if (text.size() == setup_file_limit) {
+            setup->setup_file_too_large = true;
+            return setup;
+        }
+        text.push_back(static_cast<char>(byte));
+    }
     std::string line;
     bool any = false;
-    for (int byte = in->get(); byte != end_of_file; byte = in->get()) {
+    for (const char byte : text) {
         any = true;
-        line.push_back(static_cast<char>(byte));
+        line.push_back(byte);
         if (byte == '\n' || line.size() == setup_line_limit) {
             if (line.back() == '\n') line.pop_back();
             apply_setup_line(*setup, line);

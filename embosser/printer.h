@@ -2,6 +2,7 @@
 // with the defaults and the setup file beside the program file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,6 +13,10 @@
 
 namespace tg {
 
+// A setup file of more bytes than this is not read: a few lines of key=value never need them,
+// and a huge or sparse file would keep every start waiting.
+constexpr std::size_t setup_file_limit = std::size_t{64} << 10;
+
 // The braille translation table of the labels when the setup file names none.
 constexpr const char* default_braille_table = "en-ueb-g1.ctb";
 // The language of the print read in pictures when the setup file names none: tesseract's
@@ -21,6 +26,9 @@ constexpr const char* default_text_language = "eng";
 // A code or name that is absent ("none") is std::nullopt, which is not the empty string.
 struct printer {
     std::string setup_file_name;
+    // The setup file was passed over for its size (more than setup_file_limit bytes): these are
+    // the defaults. Never written to the file.
+    bool setup_file_too_large = false;
     std::optional<std::string> printer_name = "BookMaker";
     // Never read from the setup file, never written to it, not editable.
     std::string form_feed_code = "^L";

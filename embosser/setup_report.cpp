@@ -6,6 +6,8 @@
 namespace tg {
 namespace {
 
+constexpr const char* setup_too_large_line = "The setup file is too large: the defaults are used.";
+
 const char* code_or_none(const std::optional<std::string>& code) {
     return code ? code->c_str() : "(none)";
 }
@@ -16,6 +18,7 @@ std::vector<std::string> setup_report_lines(const printer& setup) {
     std::vector<std::string> lines;
     lines.push_back(
         format_text("The Tavrel Setup file name is: %s", setup.setup_file_name.c_str()));
+    if (setup.setup_file_too_large) lines.push_back(setup_too_large_line);
     lines.push_back(format_text("The program is configured for a %s braille embosser.",
                                 setup.printer_name ? setup.printer_name->c_str() : "generic"));
     lines.push_back(

@@ -82,10 +82,7 @@ TEST_F(CommandLine, VersionAndHelp) {
     }
 }
 
-TEST_F(CommandLine, UsageErrorsGiveTheHintAndStatus2) {
-    const std::string hint =
-        "Usage: tavrel show|convert|emboss|info|check FILE... [options]; tavrel --help lists "
-        "them.\n";
+TEST_F(CommandLine, UsageErrorsAreOneLineWithStatus2) {
     struct usage_case {
         words arguments;
         std::string first_line;
@@ -118,13 +115,17 @@ TEST_F(CommandLine, UsageErrorsGiveTheHintAndStatus2) {
          "tavrel: The following arguments were not expected: out.prn --printer\n"},
         {{"info", "six.dot", "--clean"},
          "tavrel: The following argument was not expected: --clean\n"},
+        {{"convert", "six.dot", "six\x1b[2J.tav"},
+         "tavrel: a file name cannot hold control characters.\n"},
+        {{"convert", "six.dot", "six\n.tav"},
+         "tavrel: a file name cannot hold control characters.\n"},
     };
     for (const usage_case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));
         const program_file_result result = run(c.arguments);
         EXPECT_EQ(result.status, 2);
         EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err, c.first_line + hint);
+        EXPECT_EQ(result.err, c.first_line);
     }
 }
 
@@ -414,6 +415,24 @@ TEST_F(CommandLine, CleanRemovesTheStrayDotsAndSpecksAfterEveryOtherOption) {
     EXPECT_EQ(gray.status, 1);
     EXPECT_EQ(gray.err, "tavrel: gray_out.tav needs a black and white picture; add --threshold\n");
     EXPECT_FALSE(folder.has("gray_out.tav"));
+}
+
+TEST_F(CommandLine, ASetupFileTooLargeToReadIsSaidAndTheDefaultsAreUsed) {
+    // A copy of the program beside a sparse setup file of 1 GB that begins with a page size.
+    const std::string program = folder / "tavrel";
+    std::filesystem::copy_file(TAVREL_PROGRAM, program);
+    folder.write("tavrel.cfg", "Dots=2\nLines=3\n");
+    std::filesystem::resize_file(folder.path() / "tavrel.cfg", std::uintmax_t{1} << 30);
+    folder.write("corner.dot", ".\r\n");
+    program_file_run command;
+    command.program = program;
+    command.arguments = {"show", "corner.dot"};
+    command.folder = folder.path();
+    const program_file_result result = run_program_file(command);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "tavrel: The setup file is too large: the defaults are used.\n");
+    // The default page of 126 x 126 dots: 42 lines of cells.
+    EXPECT_EQ(result.out, "\u2801" + std::string(42, '\n'));
 }
 
 TEST_F(CommandLine, EmbossSendsThePrintedBytesToTheChosenPrinter) {

@@ -37,6 +37,29 @@ TEST(SetupSession, LoadedPageSizeReachesTheReport) {
     EXPECT_EQ(io.report_lines.size(), 9u);
 }
 
+TEST(SetupSession, ASetupFileOfMoreThan64KilobytesIsPassedOverAndSaid) {
+    struct test_case {
+        std::size_t padding;
+        const char* page_line;
+    };
+    // "Dots=90\n" then blanks: 8 bytes and the padding.
+    const test_case cases[] = {
+        {65536 - 8, "Page size is 126 lines of 90 dots each."},
+        {65536 - 7, "Page size is 126 lines of 126 dots each."},
+    };
+    for (const test_case& c : cases) {
+        SCOPED_TRACE(c.padding);
+        test_platform io{"56\x1by"};
+        io.disk.contents[setup_file] = "Dots=90\n" + std::string(c.padding, ' ');
+        run_program(io);
+        const bool too_large = c.padding == 65536 - 7;
+        ASSERT_GE(io.report_lines.size(), 4u);
+        EXPECT_EQ(io.report_lines[1] == "The setup file is too large: the defaults are used.",
+                  too_large);
+        EXPECT_EQ(io.report_lines[too_large ? 3 : 2], c.page_line);
+    }
+}
+
 TEST(SetupSession, PageOutsideTheImageRangeIsLimitedAndSaid) {
     struct page_case {
         const char* setup;

@@ -2,6 +2,7 @@
 #include "app/command_line/job.h"
 
 #include "app/command_line/read_arguments.h"
+#include "screen/prompt_line.h"
 
 namespace tg {
 namespace {
@@ -31,6 +32,9 @@ command_request read_command_line(const std::vector<std::string>& arguments) {
     command_request job = request_of(typed.command->kind);
     job.input = typed.input;
     job.output = typed.output;
+    if (holds_control_character(job.output)) {
+        return usage_error("a file name cannot hold control characters.");
+    }
     const std::span<const option_entry> options = command_line_options();
     for (std::size_t i = 0; i < options.size(); ++i) {
         const typed_option& given = typed.options[i];

@@ -258,13 +258,4 @@ std::string usage_text() {
     return text;
 }
 
-std::string usage_hint() {
-    std::string names;
-    for (const command_entry& command : commands) {
-        if (!names.empty()) names += '|';
-        names += command.name;
-    }
-    return "Usage: tavrel " + names + " FILE... [options]; tavrel --help lists them.";
-}
-
 }  // namespace tg

@@ -47,7 +47,5 @@ std::span<const option_entry> command_line_options();
 
 // The text of --help: every command and option, one line each.
 std::string usage_text();
-// The line that follows a usage error.
-std::string usage_hint();
 
 }  // namespace tg

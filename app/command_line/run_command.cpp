@@ -53,6 +53,9 @@ public:
         : io(io), request(request), state(std::make_unique<program>(io)) {
         state->report_panel = std::make_unique<winframe>(io, 2, 14, 79, 23, "Report Panel");
         state->setup = load_program_setup(io);
+        if (state->setup->setup_file_too_large) {
+            io.complain("tavrel: The setup file is too large: the defaults are used.");
+        }
         if (request.options.dots) {
             state->setup->page_width = request.options.dots->width;
             state->setup->page_height = request.options.dots->height;
@@ -241,7 +244,6 @@ int run_command_line(command_line_platform& io, const std::vector<std::string>& 
                                                                                   : status_failed;
         case command_kind::usage_error:
             io.complain("tavrel: " + request.problem);
-            io.complain(usage_hint());
             return status_usage;
         default:
             io.printer_target = request.printer_target;
