@@ -1,0 +1,174 @@
+// The only file that includes leptonica: our grids are copied into its images and back, and a
+// null image from it (it fails only for want of memory) comes back as an empty grid.
+#include "tactile/leptonica_pix.h"
+
+#include <leptonica/allheaders.h>
+
+#include <memory>
+
+namespace tg {
+namespace {
+
+struct pix_release {
+    void operator()(PIX* pix) const { pixDestroy(&pix); }
+};
+using pix_pointer = std::unique_ptr<PIX, pix_release>;
+
+// The library writes its complaints to the standard error, which is the terminal here: it is
+// told once to keep quiet, and every failure is seen as a null result instead.
+void keep_library_quiet() {
+    static const bool quiet = [] {
+        setMsgSeverity(L_SEVERITY_NONE);
+        return true;
+    }();
+    (void)quiet;
+}
+
+pix_pointer pix_of(const bit_grid& cells) {
+    keep_library_quiet();
+    pix_pointer pix{pixCreate(cells.width, cells.height, 1)};
+    if (!pix) return pix;
+    for (int y = 0; y < cells.height; ++y) {
+        for (int x = 0; x < cells.width; ++x) {
+            if (cells.at(x, y)) pixSetPixel(pix.get(), x, y, 1);
+        }
+    }
+    return pix;
+}
+
+pix_pointer pix_of(const grey_grid& cells) {
+    keep_library_quiet();
+    pix_pointer pix{pixCreate(cells.width, cells.height, 8)};
+    if (!pix) return pix;
+    for (int y = 0; y < cells.height; ++y) {
+        for (int x = 0; x < cells.width; ++x) {
+            pixSetPixel(pix.get(), x, y,
+                        cells.values[static_cast<std::size_t>(y) * cells.width + x]);
+        }
+    }
+    return pix;
+}
+
+bit_grid bits_of(PIX* pix, int width, int height) {
+    if (pix == nullptr) return {};
+    bit_grid cells = blank_bits(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            l_uint32 value = 0;
+            pixGetPixel(pix, x, y, &value);
+            cells.on[cells.index(x, y)] = value != 0 ? 1 : 0;
+        }
+    }
+    return cells;
+}
+
+}  // namespace
+
+bit_grid blank_bits(int width, int height) {
+    bit_grid cells{width, height, {}};
+    cells.on.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    return cells;
+}
+
+lab_colour lab_of(rgb_colour colour) {
+    l_float32 lightness = 0;
+    l_float32 a = 0;
+    l_float32 b = 0;
+    convertRGBToLAB(colour.red, colour.green, colour.blue, &lightness, &a, &b);
+    return {lightness, a, b};
+}
+
+std::vector<rgb_colour> median_cut_colours(const colour_grid& cells, int max_colours,
+                                           std::vector<uint8_t>& index_of_cell) {
+    keep_library_quiet();
+    index_of_cell.clear();
+    pix_pointer pix{pixCreate(cells.width, cells.height, 32)};
+    if (!pix) return {};
+    for (int y = 0; y < cells.height; ++y) {
+        for (int x = 0; x < cells.width; ++x) {
+            const uint8_t* rgb = &cells.rgb[(static_cast<std::size_t>(y) * cells.width + x) * 3];
+            pixSetRGBPixel(pix.get(), x, y, rgb[0], rgb[1], rgb[2]);
+        }
+    }
+    // Five significant bits a component, every pixel counted, no dithering, and no forced
+    // black and white: the colours are the picture's own.
+    constexpr int significant_bits = 5;
+    const pix_pointer quantized{
+        pixMedianCutQuantGeneral(pix.get(), 0, 8, max_colours, significant_bits, 1, 0)};
+    if (!quantized) return {};
+    PIXCMAP* map = pixGetColormap(quantized.get());
+    if (map == nullptr) return {};
+    std::vector<rgb_colour> colours;
+    for (int i = 0; i < pixcmapGetCount(map); ++i) {
+        l_int32 red = 0;
+        l_int32 green = 0;
+        l_int32 blue = 0;
+        pixcmapGetColor(map, i, &red, &green, &blue);
+        colours.push_back(
+            {static_cast<uint8_t>(red), static_cast<uint8_t>(green), static_cast<uint8_t>(blue)});
+    }
+    index_of_cell.resize(static_cast<std::size_t>(cells.width) * cells.height);
+    for (int y = 0; y < cells.height; ++y) {
+        for (int x = 0; x < cells.width; ++x) {
+            l_uint32 value = 0;
+            pixGetPixel(quantized.get(), x, y, &value);
+            index_of_cell[static_cast<std::size_t>(y) * cells.width + x] =
+                static_cast<uint8_t>(value);
+        }
+    }
+    return colours;
+}
+
+grey_grid dark_top_hat(const grey_grid& lightness, int size) {
+    const pix_pointer pix = pix_of(lightness);
+    if (!pix) return {};
+    const pix_pointer hat{pixTophat(pix.get(), size, size, L_TOPHAT_BLACK)};
+    if (!hat) return {};
+    grey_grid result{lightness.width, lightness.height, {}};
+    result.values.resize(lightness.values.size());
+    for (int y = 0; y < lightness.height; ++y) {
+        for (int x = 0; x < lightness.width; ++x) {
+            l_uint32 value = 0;
+            pixGetPixel(hat.get(), x, y, &value);
+            result.values[static_cast<std::size_t>(y) * lightness.width + x] =
+                static_cast<uint8_t>(value);
+        }
+    }
+    return result;
+}
+
+bit_grid thinned(const bit_grid& lines) {
+    const pix_pointer pix = pix_of(lines);
+    if (!pix) return {};
+    const pix_pointer thin{pixThinConnected(pix.get(), L_THIN_FG, 8, 0)};
+    return bits_of(thin.get(), lines.width, lines.height);
+}
+
+bit_grid parts_holding_square(const bit_grid& cells, int side) {
+    const pix_pointer pix = pix_of(cells);
+    if (!pix) return {};
+    const pix_pointer seeds{pixErodeBrick(nullptr, pix.get(), side, side)};
+    if (!seeds) return {};
+    const pix_pointer parts{pixSeedfillBinary(nullptr, seeds.get(), pix.get(), 4)};
+    return bits_of(parts.get(), cells.width, cells.height);
+}
+
+std::optional<std::vector<cell_box>> part_boxes(const bit_grid& cells) {
+    const pix_pointer pix = pix_of(cells);
+    if (!pix) return std::nullopt;
+    BOXA* found = pixConnCompBB(pix.get(), 8);
+    if (found == nullptr) return std::nullopt;
+    std::vector<cell_box> boxes;
+    for (int i = 0; i < boxaGetCount(found); ++i) {
+        l_int32 x = 0;
+        l_int32 y = 0;
+        l_int32 w = 0;
+        l_int32 h = 0;
+        boxaGetBoxGeometry(found, i, &x, &y, &w, &h);
+        boxes.push_back({x, y, x + w - 1, y + h - 1});
+    }
+    boxaDestroy(&found);
+    return boxes;
+}
+
+}  // namespace tg

@@ -1,0 +1,53 @@
+// Reading the page's rows into the drawing's cells.
+#include "tactile/tactile_picture.h"
+
+#include "import/picture_dots.h"
+#include "import/viewport.h"
+#include "tactile/picture_cells.h"
+
+namespace tg {
+namespace {
+
+// Rows are asked at half size only when a dot still gets 8 decoded pixels across: a line of 2
+// pixels then keeps half its darkness in the pixel it falls on, where a smaller reduction
+// would spread it too thin to be found.
+constexpr int halved_from_scale = 16;
+
+uint32_t decoded_side(uint32_t side, int reduction) {
+    return static_cast<uint32_t>((uint64_t{side} + static_cast<uint32_t>(reduction) - 1) /
+                                 static_cast<uint32_t>(reduction));
+}
+
+}  // namespace
+
+tactile_picture_result draw_tactile_picture(picture_decoder& page, const printer& setup,
+                                            const std::vector<dot_box>& blank_boxes,
+                                            tavrel& image) {
+    tactile_picture_result result;
+    clear_dots(image);
+    const picture_size full = page.size();
+    size_for_import(image, setup, static_cast<uint16_t>(full.width),
+                    static_cast<uint16_t>(full.height));
+    result.enlarge = enlargement_for(image);
+    const int reduction =
+        result.enlarge == 1 && image.scale >= halved_from_scale ? page.reduce(2) : 1;
+    const bool in_colour = page.ask_colour();
+    const picture_size decoded{decoded_side(full.width, reduction),
+                               decoded_side(full.height, reduction)};
+    picture_cells cells{layout_for(image, result.enlarge, reduction), decoded};
+    const uint32_t needed = cells.rows_needed();
+    picture_row row;
+    while (page.next_row(row)) {
+        if (row.y >= needed) {
+            if (page.rows_in_order()) break;
+            continue;
+        }
+        cells.add_row(row, in_colour ? row.colour : nullptr);
+    }
+    if (!page.failure.empty()) return result;
+    result.read = true;
+    result.summary = draw_tactile(cells, blank_boxes, image);
+    return result;
+}
+
+}  // namespace tg

@@ -1,0 +1,30 @@
+// The whole of a decoded picture made a tactile drawing on an image of the page's size, the
+// picture fitted into the page as the averaged import fits it, so that each dot stands for
+// the same pixels. No dialogue: the menu and the command line both call it.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "embosser/printer.h"
+#include "image/tavrel.h"
+#include "import/picture_decoder.h"
+#include "tactile/tactile_drawing.h"
+
+namespace tg {
+
+struct tactile_picture_result {
+    // False when the decoder failed: the image then holds nothing of the picture.
+    bool read = false;
+    // Nothing when the picture was read but the drawing could not be made (no memory).
+    std::optional<tactile_summary> summary;
+    int enlarge = 1;
+};
+
+// Clears the image, gives it the page size and the whole-picture viewport, and draws the open
+// page onto it, enlarged as the import enlarges a small picture. Reads only the rows the
+// viewport needs.
+tactile_picture_result draw_tactile_picture(picture_decoder& page, const printer& setup,
+                                            const std::vector<dot_box>& blank_boxes, tavrel& image);
+
+}  // namespace tg
