@@ -20,7 +20,8 @@ uint8_t record_number(const std::array<tavrel, 4>& records, const tavrel* image)
 bool same_contents(const tavrel& a, const tavrel& b) {
     return a.width == b.width && a.height == b.height && a.dots == b.dots &&
            a.source_width == b.source_width && a.source_height == b.source_height &&
-           a.source_left == b.source_left && a.source_top == b.source_top && a.scale == b.scale;
+           a.source_left == b.source_left && a.source_top == b.source_top && a.scale == b.scale &&
+           a.key == b.key;
 }
 
 std::string slot_list(const std::array<bool, 3>& touched) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "files/key_page.h"
 #include "image/braille_cell.h"
 
 namespace tg {
@@ -52,6 +53,15 @@ std::string brf_bytes(tavrel& image) {
         bytes += "\r\n";
     });
     bytes.push_back(static_cast<char>(form_feed));
+    for (const std::vector<cell_line>& page : key_pages(image)) {
+        for (const cell_line& line : page) {
+            for (const uint8_t cell : line) {
+                bytes.push_back(brf_character(braille_cell_table[cell & 0x3fu]));
+            }
+            bytes += "\r\n";
+        }
+        bytes.push_back(static_cast<char>(form_feed));
+    }
     return bytes;
 }
 

@@ -12,7 +12,8 @@
 namespace tg {
 
 // The lines that printing sends (the same bands, the same empty lines above, the same cut at
-// the right) in braille ASCII, each ended by CR LF, then one form feed. Runs scan_margins.
+// the right) in braille ASCII, each ended by CR LF, then one form feed; then the pages of the
+// image's key, each ended by a form feed. Runs scan_margins.
 std::string brf_bytes(tavrel& image);
 // Writes the file whole or not at all (raw bytes), saying how it went.
 save_result write_brf(file_system& files, tavrel& image, const std::string& name);

@@ -7,6 +7,7 @@
 
 #include "base/format_text.h"
 #include "base/utf8.h"
+#include "files/key_page.h"
 #include "image/braille_cell.h"
 
 namespace tg {
@@ -128,6 +129,15 @@ std::string pef_text(tavrel& image, const pef_identity& identity) {
         pugi::xml_node row = page.append_child("row");
         if (!cells.empty()) row.text() = cells.c_str();
     });
+    for (const std::vector<cell_line>& key_page : key_pages(image)) {
+        pugi::xml_node next = page.parent().append_child("page");
+        for (const cell_line& line : key_page) {
+            std::string cells;
+            for (const uint8_t cell : line) cells += braille_cell_unicode(cell & 0x3fu);
+            pugi::xml_node row = next.append_child("row");
+            if (!cells.empty()) row.text() = cells.c_str();
+        }
+    }
     string_writer out;
     document.save(out, "  ", pugi::format_indent, pugi::encoding_utf8);
     return out.text;

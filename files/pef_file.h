@@ -17,7 +17,8 @@ namespace tg {
 constexpr std::size_t pef_size_limit = 16 * 1024 * 1024;
 
 // The document in UTF-8: one volume of the image's size in cells, one section, one page, and a
-// row for every line that printing sends, without its trailing blank cells. Runs scan_margins.
+// row for every line that printing sends, without its trailing blank cells, then a page for each
+// page of the image's key. Runs scan_margins.
 std::string pef_text(tavrel& image, const pef_identity& identity);
 // Writes the document whole or not at all, with a new identity for the name, saying how it
 // went.

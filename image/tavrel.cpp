@@ -9,6 +9,7 @@ namespace tg {
 
 void clear_dots(tavrel& image) {
     image.dots.fill(0);
+    image.key.clear();
 }
 
 uint16_t get_dot(const tavrel& image, int16_t x, int16_t y) {

@@ -5,11 +5,23 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace tg {
 
 constexpr int max_side = 180;
 constexpr int grid_cells = max_side * max_side;
+
+// One entry of an image's key: a line of print read in the picture that had no room for its
+// braille label beside it, as "%d %s" (its number, a space, the text) in UTF-8, and that text in
+// six-dot braille cells (bit k is dot k + 1), translated when it was placed.
+struct key_entry {
+    std::string text;
+    std::vector<uint8_t> cells;
+
+    bool operator==(const key_entry&) const = default;
+};
 
 struct tavrel {
     uint8_t width = 0;
@@ -29,6 +41,10 @@ struct tavrel {
     uint8_t margin_top = 0;
     uint8_t margin_right = 0;
     uint8_t margin_bottom = 0;
+    // The key of the labels placed for the picture's print, in the order the lines were read;
+    // empty when there is none. It goes with the record (an exchange, undo) and clear_dots drops
+    // it; the image files do not hold it, the braille files write it as a page of its own.
+    std::vector<key_entry> key;
 
     bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
     // Row y (0 to 179) of the grid: all its max_side cells, however wide the image is.

@@ -127,5 +127,18 @@ TEST(SourceDots, ViewportPutsSourcePixelsOnDots) {
     EXPECT_EQ(other->source_width, 400);
 }
 
+TEST(ClearDots, DropsTheKeyAndKeepsTheViewport) {
+    tavrel image;
+    image.width = 4;
+    image.height = 4;
+    image.scale = 3;
+    image.row(1)[2] = 7;
+    image.key = {{"1 Map", {0x3c, 0x01}}};
+    clear_dots(image);
+    EXPECT_EQ(image.row(1)[2], 0);
+    EXPECT_TRUE(image.key.empty());
+    EXPECT_EQ(image.scale, 3);
+}
+
 }  // namespace
 }  // namespace tg

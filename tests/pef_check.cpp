@@ -63,13 +63,19 @@ std::size_t characters(std::string_view text) {
 }
 
 void expect_rows_and_cells_fit(const std::string& document) {
-    // The program's documents hold one volume with one page.
+    // The program's documents hold one volume: the picture's page, then any pages of its key.
     ASSERT_EQ(occurrences(document, "<volume "), 1u) << document;
-    ASSERT_EQ(occurrences(document, "<page"), 1u) << document;
+    ASSERT_GE(occurrences(document, "<page"), 1u) << document;
     const long rows = tag_attribute(document, "<volume ", "rows");
     const long cols = tag_attribute(document, "<volume ", "cols");
-    const std::size_t page_rows = occurrences(document, "<row>") + occurrences(document, "<row />");
-    EXPECT_LE(page_rows, static_cast<std::size_t>(rows)) << "more rows on the page than rows";
+    for (std::size_t page = document.find("<page"); page != std::string::npos;
+         page = document.find("<page", page + 1)) {
+        const std::string rows_of_page =
+            document.substr(page, document.find("</page>", page) - page);
+        const std::size_t page_rows =
+            occurrences(rows_of_page, "<row>") + occurrences(rows_of_page, "<row />");
+        EXPECT_LE(page_rows, static_cast<std::size_t>(rows)) << "more rows on the page than rows";
+    }
     for (std::size_t at = document.find("<row>"); at != std::string::npos;
          at = document.find("<row>", at + 1)) {
         const std::size_t text = at + 5;
