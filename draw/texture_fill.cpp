@@ -29,7 +29,18 @@ bool row_by_row(dot_point a, dot_point b) {
     return a.y != b.y ? a.y < b.y : a.x < b.x;
 }
 
-bool textured(dot_point p, texture kind) {
+bool touches_outside(const dot_set& area, dot_point p) {
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (!area.holds(p.x + dx, p.y + dy)) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool texture_raises(dot_point p, texture kind) {
     switch (kind) {
         case texture::solid:
             return true;
@@ -42,17 +53,6 @@ bool textured(dot_point p, texture kind) {
     }
     return false;
 }
-
-bool touches_outside(const dot_set& area, dot_point p) {
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            if (!area.holds(p.x + dx, p.y + dy)) return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
 
 blank_area area_around(const tavrel& image, dot_point start) {
     const auto blank = [&image](int x, int y) {
@@ -87,7 +87,7 @@ dot_path texture_dots(const dot_path& area, texture kind) {
     for (const dot_point p : area) members.add(p);
     dot_path raised;
     for (const dot_point p : area) {
-        if (textured(p, kind) && !touches_outside(members, p)) raised.push_back(p);
+        if (texture_raises(p, kind) && !touches_outside(members, p)) raised.push_back(p);
     }
     std::sort(raised.begin(), raised.end(), row_by_row);
     return raised;

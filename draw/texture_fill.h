@@ -19,6 +19,9 @@ enum class texture {
     grid,
 };
 
+// Whether the texture raises the dot, wherever it lies on the grid.
+bool texture_raises(dot_point p, texture kind);
+
 struct blank_area {
     // Row by row, left to right; none when the starting dot is raised or outside the image.
     dot_path dots;
