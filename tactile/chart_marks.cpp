@@ -134,8 +134,10 @@ void draw_key_sample(tavrel& image, chart_kind kind, int series, int cell_line) 
             }
             break;
         case chart_kind::lines:
-            // Rising across the three cells, as a line of a chart mostly does.
+            // Rising across the three cells, as a line of a chart mostly does; its ends are
+            // raised in every style, as the places of a line are.
             raise_path(image, styled_dots(line_path({0, below}, {right, above}), style_of(series)));
+            raise_path(image, {{0, below}, {right, above}});
             break;
         case chart_kind::points:
             // One row below the middle, so that even the 3 x 3 square reaches the row below.

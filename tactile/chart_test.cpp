@@ -130,5 +130,192 @@ TEST(BarChart, EveryBarReadsBackThroughTheTicks) {
     }
 }
 
+// A raised dot within one dot of the place.
+bool dot_near(const tavrel& image, double column, double row) {
+    const int x = static_cast<int>(std::lround(column));
+    const int y = static_cast<int>(std::lround(row));
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (raised(image, x + dx, y + dy)) return true;
+        }
+    }
+    return false;
+}
+
+struct line_point {
+    double x;
+    double value;
+};
+
+struct line_case {
+    const char* name;
+    const char* csv;
+    std::vector<line_point> points;
+    std::vector<std::string> texts;
+};
+
+TEST(LineChart, EveryPointReadsBackThroughBothAxes) {
+    const line_case cases[] = {
+        {"one series",
+         "Day,Rain\n1,4\n2,8\n3,6\n4,12\n5,10\n",
+         {{1, 4}, {2, 8}, {3, 6}, {4, 12}, {5, 10}},
+         {"1", "5"}},
+        {"three series, negative and missing values",
+         "Hour,North,South,East\n0,-4,2,7\n6,3,,9\n12,8,5,\n18,-2,6,11\n24,1,3,4\n",
+         {{0, -4},
+          {6, 3},
+          {12, 8},
+          {18, -2},
+          {24, 1},
+          {0, 2},
+          {12, 5},
+          {18, 6},
+          {24, 3},
+          {0, 7},
+          {6, 9},
+          {18, 11},
+          {24, 4}},
+         {"North", "South", "East"}},
+        {"a thousand rows", "", {{1, 1}, {500, 500}, {1000, 1000}}, {}},
+    };
+    for (const line_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string csv = c.csv;
+        if (csv.empty()) {
+            csv = "x,y\n";
+            for (int i = 1; i <= 1000; ++i)
+                csv += std::to_string(i) + "," + std::to_string(i) + "\n";
+        }
+        const drawn_chart made = chart_of(csv, chart_kind::lines);
+        ASSERT_TRUE(made.outcome.drawn) << made.outcome.refusal;
+        const chart_reading chart = read_chart(made.image, table_name);
+        expect_sound_ticks(chart.value_ticks, true);
+        expect_sound_ticks(chart.x_ticks, false);
+        expect_labels(made.image, chart, c.texts);
+        for (const line_point& p : c.points) {
+            SCOPED_TRACE(testing::Message() << p.x << ", " << p.value);
+            EXPECT_TRUE(dot_near(made.image, chart.column_of(p.x), chart.row_of(p.value)));
+        }
+    }
+}
+
+TEST(LineChart, AMissingValueBreaksTheLine) {
+    const drawn_chart made = chart_of("x,y\n1,5.2\n2,5.2\n3,\n4,5.2\n5,8\n", chart_kind::lines);
+    ASSERT_TRUE(made.outcome.drawn) << made.outcome.refusal;
+    const chart_reading chart = read_chart(made.image, table_name);
+    const int row = static_cast<int>(std::lround(chart.row_of(5.2)));
+    const int from = static_cast<int>(std::lround(chart.column_of(2)));
+    const int to = static_cast<int>(std::lround(chart.column_of(4)));
+    EXPECT_TRUE(raised(made.image, from, row));
+    EXPECT_TRUE(raised(made.image, to, row));
+    for (int x = from + 1; x < to; ++x) EXPECT_FALSE(raised(made.image, x, row)) << x;
+}
+
+TEST(LineChart, CategoriesStandBelowTheirPoints) {
+    const drawn_chart made =
+        chart_of("Month,Sun\nJan,2\nFeb,3\nMar,5\nApr,7\n", chart_kind::lines, "Sunshine");
+    ASSERT_TRUE(made.outcome.drawn) << made.outcome.refusal;
+    const chart_reading chart = read_chart(made.image, table_name);
+    expect_sound_ticks(chart.value_ticks, true);
+    EXPECT_TRUE(chart.x_ticks.empty());
+    expect_labels(made.image, chart, {"Sunshine", "Jan", "Feb", "Mar", "Apr"});
+    const std::pair<const char*, double> values[] = {
+        {"Jan", 2}, {"Feb", 3}, {"Mar", 5}, {"Apr", 7}};
+    for (const auto& [name, value] : values) {
+        SCOPED_TRACE(name);
+        const cell_run label = chart.labels_reading(name).front();
+        // The point stands above the middle of its name.
+        const double middle = label.first * 2 + label.count - 0.5;
+        EXPECT_TRUE(dot_near(made.image, middle, chart.row_of(value)));
+    }
+}
+
+// The symbol of the series, found centred within one dot of the place.
+bool symbol_near(const tavrel& image, int series, double column, double row) {
+    const int cx = static_cast<int>(std::lround(column));
+    const int cy = static_cast<int>(std::lround(row));
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int x = cx + dx;
+            const int y = cy + dy;
+            bool found = true;
+            for (int j = -2; j <= 2 && found; ++j) {
+                for (int i = -2; i <= 2 && found; ++i) {
+                    const bool edge = std::abs(i) == 2 || std::abs(j) == 2;
+                    if (series == 0 && !edge) found = raised(image, x + i, y + j);
+                    if (series == 1 && edge) found = raised(image, x + i, y + j);
+                    if (series == 1 && i == 0 && j == 0) found = !raised(image, x, y);
+                    if (series == 2 && (i == 0 || j == 0)) found = raised(image, x + i, y + j);
+                    if (series == 2 && std::abs(i) == 1 && std::abs(j) == 1) {
+                        found = !raised(image, x + i, y + j);
+                    }
+                }
+            }
+            if (found) return true;
+        }
+    }
+    return false;
+}
+
+TEST(PointChart, EverySymbolReadsBackThroughBothAxes) {
+    const drawn_chart made =
+        chart_of("Height,Weight,Age,Shoe\n150,50,21,36\n160,55,30,\n172.5,65,,40\n180,80,35,44\n",
+                 chart_kind::points, "People");
+    ASSERT_TRUE(made.outcome.drawn) << made.outcome.refusal;
+    const chart_reading chart = read_chart(made.image, table_name);
+    expect_sound_ticks(chart.value_ticks, true);
+    expect_sound_ticks(chart.x_ticks, false);
+    expect_labels(made.image, chart, {"People", "Weight", "Age", "Shoe"});
+    struct point {
+        int series;
+        double x;
+        double value;
+    };
+    const point points[] = {{0, 150, 50},   {0, 160, 55}, {0, 172.5, 65}, {0, 180, 80},
+                            {1, 150, 21},   {1, 160, 30}, {1, 180, 35},   {2, 150, 36},
+                            {2, 172.5, 40}, {2, 180, 44}};
+    for (const point& p : points) {
+        SCOPED_TRACE(testing::Message() << p.series << ": " << p.x << ", " << p.value);
+        EXPECT_TRUE(symbol_near(made.image, p.series, chart.column_of(p.x), chart.row_of(p.value)));
+    }
+}
+
+TEST(Chart, RefusalsInOneLine) {
+    struct test_case {
+        const char* csv;
+        chart_kind kind;
+        int width;
+        int height;
+        const char* refusal;
+    };
+    const test_case cases[] = {
+        {"A,B\nx,\n", chart_kind::bars, 126, 126, "The table has no numbers to draw."},
+        {"A\nx\n", chart_kind::lines, 126, 126, "The table has no numbers to draw."},
+        {"A,B,C,D,E,F\nx,1,2,3,4,5\n", chart_kind::bars, 126, 126,
+         "A chart of bars holds at most 4 series; this table has 5."},
+        {"A,B,C,D,E\nx,1,2,3,4\n", chart_kind::lines, 126, 126,
+         "A chart of lines holds at most 3 series; this table has 4."},
+        {"A,B,C,D,E\n1,1,2,3,4\n", chart_kind::points, 126, 126,
+         "A chart of points holds at most 3 series; this table has 4."},
+        {"A,B\n1,1\nx,2\n", chart_kind::points, 126, 126,
+         "A chart of points needs numbers in its first column."},
+        {"A,B\na,1\nb,2\nc,3\nd,4\ne,5\nf,6\ng,7\nh,8\ni,9\nj,10\n", chart_kind::bars, 60, 126,
+         "The chart needs 108 dots across; the page has 60."},
+        {"A,B\na,1\nb,2\n", chart_kind::bars, 126, 20,
+         "The chart needs 21 dots down; the page has 20."},
+    };
+    for (const test_case& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        const drawn_chart made = chart_of(c.csv, c.kind, "", c.width, c.height);
+        EXPECT_FALSE(made.outcome.drawn);
+        EXPECT_EQ(made.outcome.refusal, c.refusal);
+        EXPECT_EQ(max_dot(made.image), 0);
+    }
+    const table_reading reading = read_number_table("A,B\nx,1\n");
+    tavrel image = sized_image(126, 126);
+    EXPECT_EQ(draw_chart(image, *reading.table, {chart_kind::bars, "", "nosuch.ctb"}).refusal,
+              "No braille table can be made of nosuch.ctb.");
+}
+
 }  // namespace
 }  // namespace tg

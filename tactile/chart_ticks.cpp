@@ -34,8 +34,9 @@ std::optional<int> tick_scale::zero_tick() const {
 std::optional<tick_scale> choose_ticks(double low, double high,
                                        const std::function<bool(const tick_scale&)>& placed) {
     double span = high - low;
-    if (!(span > 0)) span = std::max(std::abs(high), std::abs(low));
-    if (!(span > 0)) span = 1;
+    // Equal values get ticks a step of their own size or less apart.
+    if (!(span > 0)) span = 10 * std::max(std::abs(high), std::abs(low));
+    if (!(span > 0)) span = 10;
     const int start = static_cast<int>(std::floor(std::log10(span))) - 1;
     for (int exponent = start; exponent <= start + exponent_span; ++exponent) {
         for (const int mantissa : mantissas) {
@@ -50,7 +51,7 @@ std::optional<tick_scale> choose_ticks(double low, double high,
             if (last - scale.first + 1 > most_ticks) continue;
             // Too few ticks: more on the side away from 0.
             while (last - scale.first + 1 < fewest_ticks) {
-                if (last <= 0) {
+                if (last <= 0 && scale.first < 0) {
                     --scale.first;
                 } else {
                     ++last;
