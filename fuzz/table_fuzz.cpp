@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     disk.contents["table.csv"] = std::string(reinterpret_cast<const char*>(data), size);
     const tg::table_reading reading = tg::read_number_table(disk, "table.csv");
     if (!reading.table) {
-        if (reading.refusal.size() != 1) std::abort();
+        if (reading.said.lines.size() != 1 || !reading.said.failed()) std::abort();
         return 0;
     }
     static const auto image = std::make_unique<tg::tavrel>();

@@ -49,9 +49,9 @@ std::string shown_cell(const std::string& cell) {
     return shown_name(cell.substr(0, position)) + "...";
 }
 
-table_reading refused(std::string line) {
+table_reading refused(std::string line, panel_fit fit = panel_fit::whole) {
     table_reading reading;
-    reading.refusal.push_back(std::move(line));
+    reading.said.fail(std::move(line), fit);
     return reading;
 }
 
@@ -145,13 +145,8 @@ table_reading read_number_table(std::string_view text) {
 table_reading read_number_table(file_system& files, const std::string& name) {
     std::unique_ptr<input_file> in = files.open_read(name, file_mode::raw);
     if (!in) {
-        table_reading reading;
-        const message_sink keep = [&reading](const std::string& line) {
-            reading.refusal.push_back(line);
-        };
-        say_if_unreadable(files, name, keep);
-        keep("File not found.");
-        return reading;
+        const std::optional<std::string> cause = unreadable_line(files, name);
+        return cause ? refused(*cause, panel_fit::at_blanks) : refused("File not found.");
     }
     if (in->size() > table_file_limit) return refused("The table is too large to read.");
     std::string text(in->size(), '\0');

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/outcome.h"
 #include "platform/file_system.h"
 
 namespace tg {
@@ -28,8 +29,8 @@ struct number_table {
 
 struct table_reading {
     std::optional<number_table> table;
-    // When there is no table: the lines that say why, the last one the reason itself.
-    std::vector<std::string> refusal;
+    // When there is no table, its failure says why in one line.
+    outcome said;
 };
 
 // Files larger than this are refused before they are parsed.

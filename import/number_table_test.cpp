@@ -19,7 +19,7 @@ TEST(NumberTable, NamesCategoriesAndNumbersWithMissingCells) {
         "\"Apples, red\", 12 ,-2.5\r\n"
         "Pears,,1e2\r\n"
         "Plums,7\r\n");
-    ASSERT_TRUE(reading.table) << reading.refusal.back();
+    ASSERT_TRUE(reading.table) << reading.said.failure().value_or("");
     const number_table& table = *reading.table;
     EXPECT_EQ(table.heading, "Fruit");
     EXPECT_EQ(table.series_names, (std::vector<std::string>{"Sold, kg", "Bought"}));
@@ -63,7 +63,7 @@ TEST(NumberTable, RefusalsSayWhichCell) {
         SCOPED_TRACE(c.text);
         const table_reading reading = read_number_table(c.text);
         EXPECT_FALSE(reading.table);
-        EXPECT_EQ(reading.refusal, std::vector<std::string>{c.line});
+        EXPECT_EQ(reading.said.lines, (std::vector<outcome_line>{{line_role::failure, c.line}}));
     }
     // Empty cells beyond the named columns are no trouble.
     EXPECT_TRUE(read_number_table("A,B\nx,1,,\n").table);
