@@ -23,7 +23,8 @@ enum class setup_key {
     dots,
     lines,
     braille,
-    language
+    language,
+    pitch,
 };
 
 struct setup_key_entry {
@@ -32,7 +33,7 @@ struct setup_key_entry {
 };
 
 // In the order the lines are examined and written.
-constexpr std::array<setup_key_entry, 9> setup_keys{{
+constexpr std::array<setup_key_entry, 10> setup_keys{{
     {"printer=", setup_key::name},
     {"graphics=", setup_key::graphics},
     {"text=", setup_key::text},
@@ -42,7 +43,11 @@ constexpr std::array<setup_key_entry, 9> setup_keys{{
     {"lines=", setup_key::lines},
     {"braille=", setup_key::braille},
     {"language=", setup_key::language},
+    {"pitch=", setup_key::pitch},
 }};
+
+constexpr uint16_t least_pitch = 100;
+constexpr uint16_t most_pitch = 1000;
 
 std::optional<std::string>* text_field(printer& setup, setup_key field) {
     switch (field) {
@@ -92,10 +97,43 @@ void apply_setup_line(printer& setup, std::string line) {
             // An empty line means the default, so that the words are still read.
             const std::string language = as_written.substr(equals + 1);
             setup.text_language = language.empty() ? default_text_language : language;
+        } else if (entry.field == setup_key::pitch) {
+            // A pitch that cannot be read leaves the one before it.
+            if (const auto pitch = pitch_from_text(value)) setup.dot_pitch = *pitch;
         } else {
             *text_field(setup, entry.field) = value;
         }
     }
+}
+
+std::optional<uint16_t> pitch_from_text(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    });
+    if (lower == "text") return text_pitch;
+    // Whole millimetres, then up to two decimals, counted in hundredths.
+    const std::size_t point = lower.find('.');
+    const std::string whole = lower.substr(0, point);
+    const std::string decimals = point == std::string::npos ? "" : lower.substr(point + 1);
+    const auto digits = [](const std::string& part) {
+        return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (whole.empty() || whole.size() > 2 || decimals.size() > 2 || !digits(whole) ||
+        !digits(decimals) || (point != std::string::npos && decimals.empty())) {
+        return std::nullopt;
+    }
+    int hundredths = std::stoi(whole) * 100;
+    if (!decimals.empty()) hundredths += std::stoi(decimals) * (decimals.size() == 1 ? 10 : 1);
+    if (hundredths < least_pitch || hundredths > most_pitch) return std::nullopt;
+    return static_cast<uint16_t>(hundredths);
+}
+
+std::string pitch_text(uint16_t pitch) {
+    if (pitch == text_pitch) return "text";
+    std::string text = std::to_string(pitch / 100) + "." + std::to_string(pitch / 10 % 10);
+    if (pitch % 10 != 0) text += std::to_string(pitch % 10);
+    return text;
 }
 
 std::string setup_file_location(file_system& files, const std::string& program_path,
@@ -172,6 +210,7 @@ std::string setup_file_text(const printer& setup) {
     if (setup.text_language != default_text_language) {
         text += "Language=" + setup.text_language + "\n";
     }
+    if (setup.dot_pitch != default_pitch) text += "Pitch=" + pitch_text(setup.dot_pitch) + "\n";
     // Written as signed decimal numbers.
     text += "Dots=" + std::to_string(static_cast<int16_t>(setup.page_width)) + "\n";
     text += "Lines=" + std::to_string(static_cast<int16_t>(setup.page_height)) + "\n";

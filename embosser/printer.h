@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "image/tavrel.h"
 #include "platform/file_system.h"
@@ -22,6 +23,11 @@ constexpr const char* default_braille_table = "en-ueb-g1.ctb";
 // The language of the print read in pictures when the setup file names none: tesseract's
 // names, several joined by "+" ("eng+fra").
 constexpr const char* default_text_language = "eng";
+
+// The distance between dots in graphics mode, across and down alike, in hundredths of a
+// millimetre (100 to 1000); text_pitch for an embosser that keeps braille text spacing.
+constexpr uint16_t default_pitch = 250;
+constexpr uint16_t text_pitch = 0;
 
 // A code or name that is absent ("none") is std::nullopt, which is not the empty string.
 struct printer {
@@ -43,7 +49,15 @@ struct printer {
     std::string braille_table = default_braille_table;
     // Likewise the languages of the print read in pictures.
     std::string text_language = default_text_language;
+    // The setup file names it only when it is not the default.
+    uint16_t dot_pitch = default_pitch;
 };
+
+// A pitch as the setup file and the command line write it: millimetres from 1.0 to 10.0 with at
+// most two decimals, or "text" in any case; none for anything else.
+std::optional<uint16_t> pitch_from_text(std::string_view text);
+// "2.5", "2.54", "3.0" (one decimal at least, no trailing zero past it) or "text".
+std::string pitch_text(uint16_t pitch);
 
 // The program's path with everything from its last "." on (in the file name) replaced by
 // ".cfg", or ".cfg" appended when the name has no extension. The case is kept: file names

@@ -122,6 +122,54 @@ TEST(SaveSetup, LanguageLineOnlyForOtherLanguages) {
     EXPECT_EQ(setup_file_text(setup).find("Language"), std::string::npos);
 }
 
+TEST(LoadSetup, PitchInMillimetresOrTextAndAnUnreadableOneIsLeftOut) {
+    struct pitch_case {
+        const char* file;
+        uint16_t pitch;
+    };
+    const pitch_case cases[] = {
+        {"", 250},
+        {"Pitch=2.54\n", 254},
+        {"PITCH=3\n", 300},
+        {"pitch=1.0\n", 100},
+        {"Pitch=10.0\n", 1000},
+        {"Pitch=TEXT\n", 0},
+        {"Pitch=0.99\n", 250},
+        {"Pitch=10.01\n", 250},
+        {"Pitch=2.555\n", 250},
+        {"Pitch=2,5\n", 250},
+        {"Pitch=.5\n", 250},
+        {"Pitch=3.\n", 250},
+        {"Pitch=-2\n", 250},
+        {"Pitch=\n", 250},
+        {"Pitch=3.5\nPitch=abc\n", 350},
+    };
+    for (const pitch_case& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(loaded(c.file)->dot_pitch, c.pitch);
+    }
+}
+
+TEST(SaveSetup, PitchLineOnlyWhenNotTheDefault) {
+    struct pitch_case {
+        uint16_t pitch;
+        const char* line;
+    };
+    const pitch_case cases[] = {
+        {254, "Pitch=2.54\n"}, {300, "Pitch=3.0\n"}, {1000, "Pitch=10.0\n"},
+        {205, "Pitch=2.05\n"}, {0, "Pitch=text\n"},  {250, ""},
+    };
+    for (const pitch_case& c : cases) {
+        SCOPED_TRACE(c.line);
+        printer setup;
+        setup.dot_pitch = c.pitch;
+        EXPECT_EQ(setup_file_text(setup),
+                  std::string("Printer=BookMaker\nGraphics=^[1\nText=^[]\nDoubleside=^[i@\n"
+                              "Singleside=^[ia\n") +
+                      c.line + "Dots=126\nLines=126\n");
+    }
+}
+
 TEST(SaveSetup, DefaultRecordGivesTheExactLines) {
     printer setup;
     EXPECT_EQ(setup_file_text(setup),

@@ -48,6 +48,12 @@ std::vector<std::string> setup_report_lines(const printer& setup) {
         lines.push_back(format_text("The print in pictures is read in the language %s.",
                                     setup.text_language.c_str()));
     }
+    if (setup.dot_pitch == text_pitch) {
+        lines.push_back("Dots in graphics mode keep the braille text spacing.");
+    } else if (setup.dot_pitch != default_pitch) {
+        lines.push_back(format_text("Dots in graphics mode are %s mm apart.",
+                                    pitch_text(setup.dot_pitch).c_str()));
+    }
     return lines;
 }
 

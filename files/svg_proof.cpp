@@ -1,6 +1,8 @@
 // The SVG proof of an embossed page.
 #include "files/svg_proof.h"
 
+#include <algorithm>
+
 #include "base/format_text.h"
 #include "image/braille_cell.h"
 
@@ -11,14 +13,38 @@ constexpr double dot_diameter = 1.5;
 constexpr double dot_spacing = 2.34;
 constexpr double cell_spacing = 6.2;
 constexpr double line_spacing = 10.16;
+// On a close grid the dots are drawn smaller, so that neighbours stay apart on the proof.
+constexpr double least_gap_share = 0.4;
+
+// Where a dot's centre lies, in millimetres, and how wide the dots and the page are.
+struct proof_grid {
+    double across;
+    double down;
+    double diameter;
+    double x(int cell, int dx) const {
+        return across == 0 ? cell * cell_spacing + dx * dot_spacing + diameter / 2
+                           : (cell * 2 + dx) * across + diameter / 2;
+    }
+    double y(int line, int dy) const {
+        return down == 0 ? line * line_spacing + dy * dot_spacing + diameter / 2
+                         : (line * 3 + dy) * down + diameter / 2;
+    }
+};
+
+proof_grid grid_for(uint16_t pitch) {
+    if (pitch == 0) return {0, 0, dot_diameter};
+    const double millimetres = pitch / 100.0;
+    return {millimetres, millimetres, std::min(dot_diameter, millimetres * (1 - least_gap_share))};
+}
 
 }  // namespace
 
-std::string svg_proof(tavrel& image) {
+std::string svg_proof(tavrel& image, uint16_t pitch) {
+    const proof_grid grid = grid_for(pitch);
     const int cells = (image.width + 1) / 2;
     const int lines = (image.height + 2) / 3;
-    const double width = cells * cell_spacing;
-    const double height = lines * line_spacing;
+    const double width = pitch == 0 ? cells * cell_spacing : cells * 2 * grid.across;
+    const double height = pitch == 0 ? lines * line_spacing : lines * 3 * grid.down;
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     svg += format_text(
         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%.2fmm\" height=\"%.2fmm\" "
@@ -32,12 +58,10 @@ std::string svg_proof(tavrel& image) {
             for (std::size_t dot = 0; dot < braille_cell_dots.size(); ++dot) {
                 if (((bits >> dot) & 1u) == 0) continue;
                 // The first dot of a cell touches the top left corner of its place.
-                const double x = static_cast<double>(cell) * cell_spacing + dot_diameter / 2 +
-                                 braille_cell_dots[dot].dx * dot_spacing;
-                const double y = line * line_spacing + dot_diameter / 2 +
-                                 braille_cell_dots[dot].dy * dot_spacing;
+                const double x = grid.x(static_cast<int>(cell), braille_cell_dots[dot].dx);
+                const double y = grid.y(line, braille_cell_dots[dot].dy);
                 svg += format_text("<circle cx=\"%.2f\" cy=\"%.2f\" r=\"%.2f\"/>\n", x, y,
-                                   dot_diameter / 2);
+                                   grid.diameter / 2);
             }
         }
         ++line;

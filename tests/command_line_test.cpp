@@ -65,13 +65,26 @@ TEST_F(CommandLine, VersionAndHelp) {
         EXPECT_EQ(help.status, 0);
         EXPECT_EQ(help.err, "");
         // Every command and every option on a line of its own, each line within 80 columns.
-        for (const char* item :
-             {"  show FILE ", "  convert IN OUT ", "  emboss FILE ", "  info FILE ", "  --help ",
-              "  --version ", "  --dots WxH ", "  --smooth ",
-              "  --edge quick|kirsch|prewitt|sobel ", "  --threshold N|auto ", "  --page N ",
-              "  --label TEXT@LINE,CELL ", "  --table NAME ", "  --negate ",
-              "  --rotate left|right ", "  --flip across|down ", "  --printer TARGET ",
-              "  check FILE ", "  --clean "}) {
+        for (const char* item : {"  show FILE ",
+                                 "  convert IN OUT ",
+                                 "  emboss FILE ",
+                                 "  info FILE ",
+                                 "  --help ",
+                                 "  --version ",
+                                 "  --dots WxH ",
+                                 "  --pitch MM|text ",
+                                 "  --smooth ",
+                                 "  --edge quick|kirsch|prewitt|sobel ",
+                                 "  --threshold N|auto ",
+                                 "  --page N ",
+                                 "  --label TEXT@LINE,CELL ",
+                                 "  --table NAME ",
+                                 "  --negate ",
+                                 "  --rotate left|right ",
+                                 "  --flip across|down ",
+                                 "  --printer TARGET ",
+                                 "  check FILE ",
+                                 "  --clean "}) {
             EXPECT_NE(help.out.find(std::string("\n") + item), std::string::npos) << item;
         }
         std::size_t start = 0;
@@ -119,6 +132,12 @@ TEST_F(CommandLine, UsageErrorsAreOneLineWithStatus2) {
          "tavrel: a file name cannot hold control characters.\n"},
         {{"convert", "six.dot", "six\n.tav"},
          "tavrel: a file name cannot hold control characters.\n"},
+        {{"convert", "six.dot", "six.svg", "--pitch", "0.5"},
+         "tavrel: --pitch takes millimetres from 1.0 to 10.0, or text.\n"},
+        {{"convert", "six.dot", "six.svg", "--pitch", "2.5mm"},
+         "tavrel: --pitch takes millimetres from 1.0 to 10.0, or text.\n"},
+        {{"show", "six.dot", "--pitch", "3"},
+         "tavrel: The following arguments were not expected: 3 --pitch\n"},
     };
     for (const usage_case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));
@@ -304,19 +323,31 @@ TEST_F(CommandLine, LabelsArePlacedLastAtTheirCells) {
     }
 }
 
-TEST_F(CommandLine, SvgProofPlacesEveryRaisedDotAtBrailleSpacing) {
-    // Dot 1 of cell 1, line 1; dots 5 and 6 of cell 2, line 2.
-    folder.write("two.dot", ".\r\n\r\n\r\n\r\n   .\r\n   .\r\n");
-    ASSERT_EQ(run({"convert", "two.dot", "two.svg", "--dots", "4x6"}).status, 0);
-    EXPECT_EQ(folder.read("two.svg"),
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"12.40mm\" height=\"20.32mm\" "
-              "viewBox=\"0 0 12.40 20.32\">\n"
-              "<rect width=\"12.40\" height=\"20.32\" fill=\"white\"/>\n"
-              "<circle cx=\"0.75\" cy=\"0.75\" r=\"0.75\"/>\n"
-              "<circle cx=\"9.29\" cy=\"13.25\" r=\"0.75\"/>\n"
-              "<circle cx=\"9.29\" cy=\"15.59\" r=\"0.75\"/>\n"
-              "</svg>\n");
+TEST_F(CommandLine, SvgProofPlacesEveryRaisedDotAtTheDotPitch) {
+    // Dots 5 and 6 of cell 2, line 2; the proof's own test holds whole files.
+    folder.write("two.dot", "\r\n\r\n\r\n\r\n   .\r\n   .\r\n");
+    struct pitch_case {
+        words pitch;
+        const char* size;
+        const char* dot_6;
+    };
+    const std::vector<pitch_case> cases{
+        // The setup's pitch, 2.5 mm each way.
+        {{}, "width=\"10.00mm\" height=\"15.00mm\"", "cx=\"8.25\" cy=\"13.25\""},
+        {{"--pitch", "3.2"}, "width=\"12.80mm\" height=\"19.20mm\"", "cx=\"10.35\" cy=\"16.75\""},
+        {{"--pitch", "text"}, "width=\"12.40mm\" height=\"20.32mm\"", "cx=\"9.29\" cy=\"15.59\""},
+    };
+    for (const pitch_case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.pitch));
+        words arguments{"convert", "two.dot", "two.svg", "--dots", "4x6"};
+        arguments.insert(arguments.end(), c.pitch.begin(), c.pitch.end());
+        ASSERT_EQ(run(arguments).status, 0);
+        const std::string proof = folder.read("two.svg");
+        EXPECT_NE(proof.find(c.size), std::string::npos) << proof;
+        EXPECT_NE(proof.find(std::string("<circle ") + c.dot_6 + " r=\"0.75\"/>\n</svg>\n"),
+                  std::string::npos)
+            << proof;
+    }
 }
 
 TEST_F(CommandLine, OptionsApplyInTheirOwnOrder) {

@@ -119,6 +119,38 @@ TEST(SetupSession, OtherLanguagesOfPrintAreNamedLast) {
     }
 }
 
+TEST(SetupSession, APitchOtherThanTheDefaultIsNamedInTheReportAndSaved) {
+    struct pitch_case {
+        const char* file;
+        std::vector<std::string> after_codes;
+        const char* saved_line;
+    };
+    const pitch_case cases[] = {
+        {"Pitch=2.5\r\n", {}, ""},
+        {"Pitch=3.2\r\n", {"Dots in graphics mode are 3.2 mm apart."}, "Pitch=3.2\r\n"},
+        {"Pitch=text\r\n",
+         {"Dots in graphics mode keep the braille text spacing."},
+         "Pitch=text\r\n"},
+        {"Braille=en-GB-g2.ctb\r\nPitch=2.54\r\n",
+         {"Braille labels use the table en-GB-g2.ctb.", "Dots in graphics mode are 2.54 mm apart."},
+         "Braille=en-GB-g2.ctb\r\nPitch=2.54\r\n"},
+    };
+    for (const pitch_case& c : cases) {
+        SCOPED_TRACE(c.file);
+        // The report, then the setup saved as it was read.
+        test_platform io{"5667\x1by"};
+        io.disk.contents[setup_file] = c.file;
+        run_program(io);
+        const std::vector<std::string> after_codes(io.report_lines.begin() + 9,
+                                                   io.report_lines.end() - 1);
+        EXPECT_EQ(after_codes, c.after_codes);
+        EXPECT_EQ(io.disk.contents[setup_file],
+                  std::string("Printer=BookMaker\r\nGraphics=^[1\r\nText=^[]\r\n"
+                              "Doubleside=^[i@\r\nSingleside=^[ia\r\n") +
+                      c.saved_line + "Dots=126\r\nLines=126\r\n");
+    }
+}
+
 TEST(SetupSession, FailedSaveIsReportedAndTheOldFileStays) {
     test_platform io{"67\x1by"};
     io.disk.contents[setup_file] = "Dots=60\r\n";

@@ -34,6 +34,8 @@ struct label_option {
 struct picture_options {
     // None: the setup's page size.
     std::optional<dots_option> dots;
+    // The proof's dot pitch, as the setup's Pitch= line gives it; none: the setup's.
+    std::optional<uint16_t> pitch;
     // The page of a picture of several, 1-based; none for the first.
     std::optional<int> page;
     bool smooth = false;

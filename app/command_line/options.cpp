@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/command_line/output_formats.h"
+#include "embosser/printer.h"
 #include "import/input_formats.h"
 
 namespace tg {
@@ -27,6 +28,7 @@ constexpr std::array<command_entry, 5> commands{{
 }};
 
 constexpr std::array<command_kind, 1> emboss_only{command_kind::emboss};
+constexpr std::array<command_kind, 1> convert_only{command_kind::convert};
 // Every command that gives or writes the picture itself.
 constexpr std::array<command_kind, 4> picture_commands{command_kind::convert, command_kind::show,
                                                        command_kind::emboss, command_kind::check};
@@ -86,6 +88,13 @@ std::optional<std::string> dots_into_job(const std::string& typed, command_reque
     const auto height = whole_number(std::string_view(typed).substr(x + 1), 180);
     if (!width || !height) return problem;
     job.options.dots = dots_option{static_cast<uint8_t>(*width), static_cast<uint8_t>(*height)};
+    return std::nullopt;
+}
+
+std::optional<std::string> pitch_into_job(const std::string& typed, command_request& job) {
+    if (typed.empty()) return std::nullopt;
+    job.options.pitch = pitch_from_text(typed);
+    if (!job.options.pitch) return "--pitch takes millimetres from 1.0 to 10.0, or text.";
     return std::nullopt;
 }
 
@@ -153,13 +162,19 @@ std::optional<std::string> printer_into_job(const std::string& typed, command_re
     return std::nullopt;
 }
 
-constexpr std::array<option_entry, 12> options{{
+constexpr std::array<option_entry, 13> options{{
     {"--dots",
      option_form::value,
      {},
      {},
      "  --dots WxH           the page in dots, 1 to 180 each (default: the setup's)",
      dots_into_job},
+    {"--pitch",
+     option_form::value,
+     {},
+     convert_only,
+     "  --pitch MM|text      a proof's dots MM apart (1.0 to 10.0) or at text spacing",
+     pitch_into_job},
     {"--page",
      option_form::value,
      {},

@@ -15,21 +15,28 @@
 namespace tg {
 namespace {
 
+// A writer that does not depend on the setup.
+template <save_result (*write)(file_system&, tavrel&, const std::string&)>
+save_result any_setup(file_system& files, tavrel& image, const std::string& name, const printer&) {
+    return write(files, image, name);
+}
+
 save_result write_view_text(file_system& files, tavrel& image, const std::string& name) {
     return save_whole_file(files, name, file_mode::raw, braille_view_text(image));
 }
 
-save_result write_svg_proof(file_system& files, tavrel& image, const std::string& name) {
-    return save_whole_file(files, name, file_mode::raw, svg_proof(image));
+save_result write_svg_proof(file_system& files, tavrel& image, const std::string& name,
+                            const printer& setup) {
+    return save_whole_file(files, name, file_mode::raw, svg_proof(image, setup.dot_pitch));
 }
 
 constexpr std::array<output_format, 7> formats{{
-    {"tav", "", true, write_tav},
-    {"vbg", "", false, write_vbg},
-    {"dot", "", false, write_dot},
-    {"brf", "", false, write_brf},
-    {"pef", "", false, write_pef},
-    {"txt", "as show", false, write_view_text},
+    {"tav", "", true, any_setup<write_tav>},
+    {"vbg", "", false, any_setup<write_vbg>},
+    {"dot", "", false, any_setup<write_dot>},
+    {"brf", "", false, any_setup<write_brf>},
+    {"pef", "", false, any_setup<write_pef>},
+    {"txt", "as show", false, any_setup<write_view_text>},
     {"svg", "a page proof", false, write_svg_proof},
 }};
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "embosser/printer.h"
 #include "image/tavrel.h"
 #include "platform/file_system.h"
 
@@ -19,7 +20,9 @@ struct output_format {
     std::string_view note;
     // True when it keeps gray dots; the others need a black and white picture.
     bool keeps_gray = false;
-    save_result (*write)(file_system& files, tavrel& image, const std::string& name);
+    // The setup gives the proof its dot pitch.
+    save_result (*write)(file_system& files, tavrel& image, const std::string& name,
+                         const printer& setup);
 };
 
 // In the order --help lists them.

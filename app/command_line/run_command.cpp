@@ -60,6 +60,7 @@ public:
             state->setup->page_width = request.options.dots->width;
             state->setup->page_height = request.options.dots->height;
         }
+        if (request.options.pitch) state->setup->dot_pitch = *request.options.pitch;
     }
 
     int run() {
@@ -199,7 +200,7 @@ private:
     }
 
     int save(tavrel& image, const output_format& format) {
-        const save_result saved = format.write(io.files(), image, request.output);
+        const save_result saved = format.write(io.files(), image, request.output, *state->setup);
         if (!saved.saved()) {
             return fail(format_text("Could not save the image in %s: %s.", request.output.c_str(),
                                     save_failure_words(saved).c_str()));
