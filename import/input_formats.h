@@ -1,5 +1,6 @@
 // The kinds of file that the command line reads, each of them by its reader: the program's own
-// formats, the clip art, the scanner's TIFF, and the picture item's formats from their table.
+// formats, the clip art, and the picture item's formats from their table. A TIFF is one of the
+// pictures, whose reading raises the ink; the scanner item's raw sums would raise white paper.
 // A file's kind is known by its content where the format has a signature, else by its
 // extension, so that a damaged file gets its own reader's refusal.
 #pragma once
@@ -12,9 +13,8 @@
 
 namespace tg {
 
-// tiff is the scanner item's; picture is every format of the picture item (and a TIFF page
-// after the first).
-enum class picture_kind { tav, vbg, dot, brf, pef, wpg, tiff, picture, unknown };
+// picture is every format of the picture item, TIFF among them.
+enum class picture_kind { tav, vbg, dot, brf, pef, wpg, picture, unknown };
 
 struct input_format {
     picture_kind kind;
@@ -27,7 +27,7 @@ struct input_format {
 };
 
 // Looked for before the picture formats, and their extensions before the pictures' own.
-inline constexpr std::array<input_format, 7> input_formats{{
+inline constexpr std::array<input_format, 6> input_formats{{
     {picture_kind::tav, "TAV", {"TAV"}, {"tav"}},
     {picture_kind::vbg, "VBG", {}, {"vbg"}},
     {picture_kind::dot, "DOT", {}, {"dot"}},
@@ -38,8 +38,6 @@ inline constexpr std::array<input_format, 7> input_formats{{
      {"\xff"
       "WPC"},
      {"wpg"}},
-    // Classic TIFF only: BigTIFF is the picture item's.
-    {picture_kind::tiff, "TIFF", {{{"II*\0", 4}, {"MM\0*", 4}}}, {"tif", "tiff"}},
 }};
 
 // The kind of a file opened as raw bytes, left at its start again.

@@ -508,7 +508,10 @@ TEST_F(CommandLine, EveryErrorIsOneLineAndStatus1) {
          "tavrel: bad.tav: Sorry, this file is not a Tavrel image file.\n",
          "out.tav"},
         {{"show", "bad.wpg"}, "tavrel: bad.wpg: File is not a WP file.\n", ""},
-        {{"show", "bad.tif"}, "tavrel: bad.tif: This file is not a standard TIFF file.\n", ""},
+        {{"show", "bad.tif"},
+         "tavrel: Cannot read the picture in bad.tif: it is not a PNG, JPEG, GIF, WebP, TIFF, PDF "
+         "or SVG picture.\n",
+         ""},
         {{"convert", "six.dot", "six.png"},
          "tavrel: six.png has no extension that names an output format: .tav, .vbg, .dot, .brf, "
          ".pef, .txt or .svg.\n",
@@ -590,6 +593,32 @@ TEST_F(CommandLine, ClipArtAndScansAreDrawnWithTheWholePictureInView) {
     EXPECT_EQ(scanned.status, 0);
     EXPECT_EQ(scanned.err, "");
     EXPECT_EQ(scanned.out, "\u281b\n\n");
+}
+
+TEST_F(CommandLine, EveryTiffIsReadAsThePictureItemReadsItWithOrWithoutAPage) {
+    // Black lines on white paper, stored black as 0: a cross through the middle of 8 x 8 pixels.
+    std::string pixels(64, '\xff');
+    for (int i = 0; i < 8; ++i) {
+        pixels[static_cast<std::size_t>(3 * 8 + i)] = '\0';
+        pixels[static_cast<std::size_t>(i * 8 + 3)] = '\0';
+    }
+    std::vector<tiff_field> fields = plain_fields(8, 8, 8);
+    fields.insert(fields.begin() + 3, tiff_field{262, 3, 1, {1}});
+    folder.write("cross.tif", tiff_bytes(tiff_order::intel, fields, pixels));
+    for (const words& page : {words{}, words{"--page", "1"}}) {
+        SCOPED_TRACE(::testing::PrintToString(page));
+        words arguments{"show", "cross.tif", "--dots", "8x8", "--threshold", "auto"};
+        arguments.insert(arguments.end(), page.begin(), page.end());
+        const program_file_result shown = run(arguments);
+        EXPECT_EQ(shown.status, 0);
+        EXPECT_EQ(shown.err, "");
+        // The ink is raised, the paper not: column 4 and row 4 (1-based).
+        EXPECT_EQ(shown.out, "\u2800\u2838\n\u2809\u2839\u2809\u2809\n\u2800\u2818\n");
+        arguments[0] = "info";
+        const program_file_result told = run(arguments);
+        // 15 dots of 64.
+        EXPECT_NE(told.out.find("with density 23.4%."), std::string::npos) << told.out;
+    }
 }
 
 TEST_F(CommandLine, AFolderOfPicturesBecomesBrailleFilesInOneLoop) {

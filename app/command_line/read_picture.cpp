@@ -12,10 +12,8 @@
 #include "files/vbg_file.h"
 #include "import/clipart.h"
 #include "import/draw_clipart.h"
-#include "import/draw_scanner.h"
 #include "import/picture_dots.h"
 #include "import/picture_formats.h"
-#include "import/scanner.h"
 #include "screen/report_lines.h"
 
 namespace tg {
@@ -99,9 +97,7 @@ std::optional<std::string> read_picture(dialogue& ui, std::vector<std::string>& 
         // A file that is there but cannot be read says why; the rest are not found.
         return unreadable_line(files, name).value_or(name + ": File not found.");
     }
-    picture_kind kind = picture_kind_of(*in, name);
-    // Only the picture item reads the later pages of a TIFF.
-    if (kind == picture_kind::tiff && page > 1) kind = picture_kind::picture;
+    const picture_kind kind = picture_kind_of(*in, name);
     if (kind != picture_kind::picture && page > 1) return no_such_page(name, 1, page);
     // Every picture starts as a fresh image does: the page size, no dots.
     size_to_page(image, setup);
@@ -130,14 +126,6 @@ std::optional<std::string> read_picture(dialogue& ui, std::vector<std::string>& 
                 return reader_refusal(said, before, name, "It holds nothing to draw.");
             }
             draw_clipart_whole(ui, file, image, setup);
-            return std::nullopt;
-        }
-        case picture_kind::tiff: {
-            in.reset();
-            const scanner file(files, name, ui.sink());
-            if (file.image_width == 0 || !draw_scanner_whole(ui, file, image, setup)) {
-                return reader_refusal(said, before, name, "It holds no picture to draw.");
-            }
             return std::nullopt;
         }
         case picture_kind::picture:
