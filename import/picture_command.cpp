@@ -4,74 +4,24 @@
 #include <memory>
 #include <string>
 
-#include "base/file_messages.h"
 #include "base/format_text.h"
-#include "base/text_number.h"
 #include "gray/equalize.h"
 #include "gray/otsu_threshold.h"
 #include "import/picture_dots.h"
-#include "import/picture_formats.h"
+#include "import/picture_questions.h"
 #include "import/viewport.h"
 #include "import/viewport_dialogue.h"
-#include "screen/file_picker.h"
 #include "screen/prompt_line.h"
 #include "screen/report_lines.h"
 
 namespace tg {
-namespace {
-
-// The reason stays one line of the Report Panel: a long one (a library's words) loses its last
-// words.
-void refuse(dialogue& ui, const std::string& name, const std::string& reason) {
-    ui.say(format_text("Cannot read the picture in %s.", shown_name(name).c_str()));
-    ui.say(reason.empty() ? "The picture is damaged." : panel_line_cut(reason));
-}
-
-}  // namespace
 
 void picture_command(dialogue& ui, const printer& setup) {
-    const std::string name =
-        ask_name_to_read(ui, "Enter a picture file name: ", "Skipping file input.");
-    if (name.empty()) return;
-    std::string failure;
-    const page_dots dots{setup.page_width, setup.page_height};
-    const child_runner run_child = [&ui](const child_request& request) {
-        return ui.io.run_child(request);
-    };
-    std::unique_ptr<picture_decoder> page =
-        open_picture(ui.io.files(), run_child, name, dots, failure);
-    if (!page) {
-        refuse(ui, name, failure);
-        return;
-    }
-    int chosen = 0;
-    const int pages = page->page_count();
-    if (pages > 1) {
-        const uint16_t answer = text_number_unsigned(ask_line(
-            ui, format_text("The file holds %d pages. Page number? (1 to %d): ", pages, pages)));
-        if (answer < 1 || answer > pages) {
-            ui.say(skipping_image_operation);
-            return;
-        }
-        chosen = answer - 1;
-    }
-    if (!page->open_page(chosen)) {
-        refuse(ui, name, page->failure);
-        return;
-    }
-    const picture_size size = page->size();
-    if (!picture_size_allowed(size)) {
-        refuse(ui, name, picture_size_refusal(size));
-        return;
-    }
-    ui.say(format_text("The picture is %lu pixels wide and %lu pixels high.",
-                       static_cast<unsigned long>(size.width),
-                       static_cast<unsigned long>(size.height)));
-    tavrel* slot = ask_image(ui);
-    if (slot == nullptr) {
-        ui.say(skipping_image_operation);
-        return;
-    }
+    picture_answers asked = ask_picture_and_image(ui, setup);
+    if (!asked.page) return;
+    picture_decoder& page = *asked.page;
+    tavrel* slot = asked.slot;
+    const picture_size size = page.size();
     // The picture goes into a copy; the slot takes it only when it was read whole.
     auto image = std::make_unique<tavrel>(*slot);
     clear_dots(*image);
@@ -84,11 +34,11 @@ void picture_command(dialogue& ui, const printer& setup) {
     }
     ui.say(may_take_some_time);
     ui.io.show();
-    if (!average_picture(*page, *image, enlarge)) {
-        refuse(ui, name, page->failure);
+    if (!average_picture(page, *image, enlarge)) {
+        refuse_picture(ui, asked.name, page.failure);
         return;
     }
-    page.reset();
+    asked.page.reset();
     if (equalize_histogram(*image, standard_levels) == equalize_result::blank) {
         ui.say(image_is_blank);
     }

@@ -252,7 +252,7 @@ void expect_one_line_at_level_1(const std::string& keys, const std::string& line
 }
 
 TEST(MenuTree, PictureItemsNotYetBuiltSaySoAndLeadBackToLevelOne) {
-    for (const char* item : {"2", "3"}) {
+    for (const char* item : {"3"}) {
         expect_one_line_at_level_1(std::string("74") + item, "This item is not available yet.");
     }
 }

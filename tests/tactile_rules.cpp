@@ -240,6 +240,21 @@ paint painted_picture::colour_at(uint32_t x, uint32_t y) const {
     return shape == none ? paper : shapes[static_cast<std::size_t>(shape)].colour;
 }
 
+test_picture encoded_picture(const painted_picture& picture) {
+    test_picture encoded = blank_picture(picture.width, picture.height);
+    encoded.colours.resize(std::size_t{picture.width} * picture.height * 3);
+    for (uint32_t y = 0; y < picture.height; ++y) {
+        for (uint32_t x = 0; x < picture.width; ++x) {
+            const paint p = picture.colour_at(x, y);
+            uint8_t* to = &encoded.colours[(std::size_t{y} * picture.width + x) * 3];
+            to[0] = p.red;
+            to[1] = p.green;
+            to[2] = p.blue;
+        }
+    }
+    return encoded;
+}
+
 bool painted_decoder::next_row(picture_row& row) {
     if (next >= picture.height) return false;
     darkness.resize(picture.width);

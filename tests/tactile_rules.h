@@ -11,6 +11,7 @@
 
 #include "image/tavrel.h"
 #include "import/picture_decoder.h"
+#include "tests/picture_encoders.h"
 
 namespace tg {
 
@@ -71,6 +72,9 @@ private:
     std::vector<uint8_t> darkness;
     std::vector<uint8_t> colour;
 };
+
+// The painted picture as a picture in colour for the tests' encoders.
+test_picture encoded_picture(const painted_picture& picture);
 
 struct dot_mapping {
     int scale = 1;

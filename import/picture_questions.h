@@ -1,0 +1,30 @@
+// The questions that every item making an image of a picture file asks first: the file, the
+// page of a file of several, and the image slot, with the refusals of each.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "embosser/printer.h"
+#include "image/tavrel.h"
+#include "import/picture_decoder.h"
+#include "screen/dialogue.h"
+
+namespace tg {
+
+struct picture_answers {
+    std::string name;
+    // The chosen page, open and of an allowed size; null when a question was refused or the
+    // file cannot be read, the line said.
+    std::unique_ptr<picture_decoder> page;
+    tavrel* slot = nullptr;
+};
+
+// Asks for the file name, the page when there are several, says the picture's size and asks
+// for the image.
+picture_answers ask_picture_and_image(dialogue& ui, const printer& setup);
+
+// "Cannot read the picture in NAME." and the reason, or that the picture is damaged.
+void refuse_picture(dialogue& ui, const std::string& name, const std::string& reason);
+
+}  // namespace tg

@@ -1,0 +1,112 @@
+// Whole sessions of the tactile drawing item (View item 4, item 2): picture files in memory,
+// the questions on the prompt line, the Report Panel lines and the dots of the slots.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/dot_pictures.h"
+#include "tests/picture_encoders.h"
+#include "tests/program_session.h"
+#include "tests/session_keys.h"
+#include "tests/tactile_rules.h"
+
+namespace tg {
+namespace {
+
+using lines = std::vector<std::string>;
+using shape = painted_shape::kind;
+
+// Two countries on white paper, 5 pixels a dot on the page of 126 x 126 dots: a dark blue one
+// of 60 x 40 dots and a light green one of 40 x 40, a black line of 2 pixels under both.
+painted_picture two_countries() {
+    painted_picture map{630, 630};
+    map.shapes.push_back({shape::box, 50, 100, 349, 299, 1, {40, 60, 140}});
+    map.shapes.push_back({shape::box, 350, 100, 549, 299, 1, {180, 230, 170}});
+    map.shapes.push_back({shape::line, 50, 450, 549, 450, 2, {0, 0, 0}, true});
+    return map;
+}
+
+std::string tactile_into_a(const std::string& name) {
+    return "742" + name + "\r" + "a";
+}
+
+TEST(TactileDrawingItem, APictureInColourBecomesADrawingOfOutlinesTexturesAndLines) {
+    const painted_picture map = two_countries();
+    session_run run(tactile_into_a("map.png") + leave_program,
+                    {{"map.png", png_bytes(encoded_picture(map), png_kind::rgb8)}});
+    EXPECT_EQ(run.io.report_lines, (lines{
+                                       "The picture is 630 pixels wide and 630 pixels high.",
+                                       "This may take some time.",
+                                       "Drawn from 3 colours (1 background, 2 textured): 1735 "
+                                       "dots raised.",
+                                       "Image operation complete.",
+                                   }));
+    EXPECT_EQ(prompt_at_key(run.io, 3), " Enter a picture file name:");
+    EXPECT_EQ(prompt_at_key(run.io, 3 + 8), " Which image? (A/B/C):");
+    const tavrel& a = run.image_a();
+    EXPECT_EQ(a.width, 126);
+    EXPECT_EQ(a.height, 126);
+    EXPECT_EQ(a.scale, 5);
+    EXPECT_TRUE(is_black_and_white(a));
+    const dot_truth truth = truth_of(map, {{255, 255, 255}}, {5, 1}, a);
+    const rule_measures m = measure_rules(truth, a);
+    EXPECT_EQ(m.background_raised, 0);
+    EXPECT_GE(m.outline_cover, 0.9);
+    EXPECT_GE(m.stroke_cover, 0.9);
+    EXPECT_EQ(m.stray_dots + m.specks, 0);
+    EXPECT_EQ(texture_inside(truth, {40, 60, 140}, a), "grid");
+    EXPECT_EQ(texture_inside(truth, {180, 230, 170}, a), "lines across");
+}
+
+TEST(TactileDrawingItem, UndoTakesTheWholeDrawingBack) {
+    const painted_picture map = two_countries();
+    session_run run(tactile_into_a("map.png") + "72" + leave_program,
+                    {{"map.png", png_bytes(encoded_picture(map), png_kind::rgb8)}});
+    EXPECT_EQ(run.io.report_lines.at(4),
+              "Undone: Make a tactile drawing of a picture file, image A.");
+    EXPECT_EQ(grid_dots(run.image_a()), 0);
+}
+
+TEST(TactileDrawingItem, RefusalsLeaveTheSlotAsItWas) {
+    const std::string good = png_bytes(encoded_picture(two_countries()), png_kind::rgb8);
+    const std::string two_pages = gif_bytes({blank_picture(3, 3), blank_picture(3, 3)});
+    struct test_case {
+        const char* name;
+        std::string keys;
+        lines said;
+    };
+    const test_case cases[] = {
+        {"no name", "742\r", {"Skipping file input."}},
+        {"a control character",
+         std::string("742a\x01.png\r"),
+         {"A file name cannot hold control characters.", "Skipping file input."}},
+        {"not a picture",
+         "742words\r",
+         {"Cannot read the picture in words.",
+          "It is not a PNG, JPEG, GIF, WebP, TIFF, PDF or SVG picture."}},
+        {"no page", "742anim.gif\r3\r", {"Skipping image operation."}},
+        {"no image",
+         "742good.png\rx",
+         {"The picture is 630 pixels wide and 630 pixels high.", "Skipping image operation."}},
+        {"a cut picture",
+         "742cut.png\ra",
+         {"The picture is 630 pixels wide and 630 pixels high.", "This may take some time.",
+          "Cannot read the picture in cut.png.", "The file ends before the picture does."}},
+    };
+    for (const test_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Slot A holds a first drawing, which every refusal leaves.
+        session_run run(tactile_into_a("good.png") + c.keys + leave_program,
+                        {{"good.png", good},
+                         {"words", "just some words\n"},
+                         {"anim.gif", two_pages},
+                         {"cut.png", good.substr(0, good.size() - 30)}});
+        // The first drawing's four lines, then the refusal's.
+        EXPECT_EQ(lines(run.io.report_lines.begin() + 4, run.io.report_lines.end()), c.said);
+        EXPECT_EQ(grid_dots(run.image_a()), 1735);
+    }
+}
+
+}  // namespace
+}  // namespace tg
