@@ -17,6 +17,8 @@ namespace tg {
 namespace {
 
 constexpr int time_limit = 20;
+// The address space a renderer may take: a small file can describe a huge picture.
+constexpr std::size_t memory_limit = std::size_t{1} << 30;
 constexpr std::size_t report_limit = std::size_t{4} << 20;
 // A page is drawn with about this many pixels to a dot, at 72 dpi at least.
 constexpr double pixels_per_dot = 8;
@@ -35,6 +37,8 @@ std::string reason_of(child_end end, const char* program, const char* package) {
             return "The drawn page is larger than the program reads.";
         case child_end::no_input:
             return "The file cannot be opened.";
+        case child_end::out_of_memory:
+            return format_text("%s needed more memory than the 1 GiB a page may take.", program);
         default:
             return format_text("%s could not draw it; the file may be damaged.", program);
     }
@@ -116,8 +120,11 @@ public:
 
     // Reads the page count and the size of every page from pdfinfo.
     bool start() {
-        child_request request{
-            {"pdfinfo", "-f", "1", "-l", "65535", "-"}, name, time_limit, report_limit};
+        child_request request{{"pdfinfo", "-f", "1", "-l", "65535", "-"},
+                              name,
+                              time_limit,
+                              report_limit,
+                              memory_limit};
         const child_result info = run_child(request);
         if (info.end != child_end::finished) {
             failure = reason_of(info.end, "pdfinfo", "poppler-utils");
@@ -197,7 +204,8 @@ private:
         const std::size_t channels = colour ? 3 : 1;
         child_request request{
             std::move(command), name, time_limit,
-            std::size_t{expected.width + 1} * (expected.height + 1) * channels + 1024};
+            std::size_t{expected.width + 1} * (expected.height + 1) * channels + 1024,
+            memory_limit};
         child_result drawn = run_child(request);
         if (drawn.end != child_end::finished) {
             failure = reason_of(drawn.end, "pdftoppm", "poppler-utils");
@@ -247,7 +255,8 @@ std::unique_ptr<picture_decoder> open_svg(picture_source& source, std::string& f
          "-h", std::to_string(static_cast<int>(page.height * pixels_per_dot)), "-f", "png"},
         source.name,
         time_limit,
-        svg_output_limit};
+        svg_output_limit,
+        memory_limit};
     child_result drawn = source.run_child(request);
     if (drawn.end != child_end::finished) {
         failure = reason_of(drawn.end, "rsvg-convert", "librsvg2-bin");

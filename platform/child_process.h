@@ -1,6 +1,7 @@
 // Running a helper program for one piece of work: a file on its standard input, its standard
-// output read back through a pipe, under a time limit. Its standard error is discarded, since
-// the screen belongs to the program.
+// output read back through a pipe, under a time limit and a memory limit. Its standard error
+// is only looked at for the word that memory ran out, since the screen belongs to the program.
+// The child never outlives the program.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +19,8 @@ struct child_request {
     int seconds = 20;
     // The program is ended when its output grows past this many bytes.
     std::size_t output_limit = 0;
+    // The most address space the program may take, in bytes; 0 for no limit.
+    std::size_t memory_limit = 0;
 };
 
 enum class child_end {
@@ -31,6 +34,8 @@ enum class child_end {
     too_much_output,
     // The input file could not be opened.
     no_input,
+    // It failed under its memory limit and said that memory ran out.
+    out_of_memory,
 };
 
 struct child_result {

@@ -6,7 +6,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -19,9 +18,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/spawn_setup.h"
-
-extern char** environ;
+#include "platform/child_start.h"
 
 namespace tg {
 namespace {
@@ -207,32 +204,23 @@ bool is_blank(const std::string& text) {
 }
 
 // Runs the command with "sh -c" in a process group of its own, so that a cancel ends whatever
-// it started. Its standard output and error go to /dev/null, since the screen belongs to the
-// program; its exit status tells whether the job went through.
+// it started, as does the end of the program. Its standard output and error go to /dev/null, since
+// the screen belongs to the program; its exit status tells whether the job went through.
 std::unique_ptr<printer_job> open_command(const std::string& command, job_watch* watch,
                                           printer_notice not_taking) {
     if (is_blank(command)) return nullptr;
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) return nullptr;
 
-    std::string shell = "sh";
-    std::string option = "-c";
-    std::string text = command;
-    char* arguments[] = {shell.data(), option.data(), text.data(), nullptr};
-    pid_t child = 0;
-    int failed = 0;
-    {
-        spawn_setup setup(true);
-        posix_spawn_file_actions_adddup2(&setup.actions, ends[0], STDIN_FILENO);
-        posix_spawn_file_actions_addopen(&setup.actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_adddup2(&setup.actions, STDOUT_FILENO, STDERR_FILENO);
-        failed =
-            ::posix_spawn(&child, "/bin/sh", &setup.actions, &setup.attributes, arguments, environ);
-    }
+    child_start start;
+    start.command = {"/bin/sh", "-c", command};
+    start.input = ends[0];
+    start.own_group = true;
+    const pid_t child = start_child(start);
     ::close(ends[0]);
-    if (failed != 0 || ::fcntl(ends[1], F_SETFL, O_NONBLOCK) != 0) {
+    if (child < 0 || ::fcntl(ends[1], F_SETFL, O_NONBLOCK) != 0) {
         ::close(ends[1]);
-        if (failed == 0) end_command(child);
+        if (child >= 0) end_command(child);
         return nullptr;
     }
     return std::make_unique<device_job>(ends[1], child, watch, std::move(not_taking));

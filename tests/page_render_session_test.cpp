@@ -54,6 +54,9 @@ TEST(PageRenderers, APdfPageIsDrawnAtTheResolutionThatFitsThePage) {
     EXPECT_EQ(io.helper_runs[1].command,
               (words{"pdftoppm", "-gray", "-r", "91.636", "-f", "2", "-l", "2", "-"}));
     EXPECT_EQ(io.helper_runs[1].input_name, "sheet.pdf");
+    // Each renderer runs with 1 GiB of address space at most.
+    EXPECT_EQ(io.helper_runs[0].memory_limit, 1073741824u);
+    EXPECT_EQ(io.helper_runs[1].memory_limit, 1073741824u);
     EXPECT_EQ(prompt_at_key(io, 3 + 10), " The file holds 3 pages. Page number? (1 to 3):");
     EXPECT_EQ(io.report_lines[0], "The picture is 4 pixels wide and 2 pixels high.");
     EXPECT_EQ(picture_of(*state->image_slots[slot_a], 0, 0, 126, 1)[0],
@@ -71,6 +74,8 @@ TEST(PageRenderers, AHelperThatFailsIsNamedWithItsReason) {
          "pdfinfo could not be run; it comes with poppler-utils."},
         {"too slow", child_end::timed_out, "pdfinfo took longer than 20 seconds and was stopped."},
         {"damaged", child_end::failed, "pdfinfo could not draw it; the file may be damaged."},
+        {"too large", child_end::out_of_memory,
+         "pdfinfo needed more memory than the 1 GiB a page may take."},
     };
     for (const test_case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -100,6 +105,7 @@ TEST(PageRenderers, AnSvgIsDrawnIntoTheBoxOfThePage) {
     ASSERT_EQ(io.helper_runs.size(), 1u);
     EXPECT_EQ(io.helper_runs[0].command,
               (words{"rsvg-convert", "-a", "-w", "1008", "-h", "1008", "-f", "png"}));
+    EXPECT_EQ(io.helper_runs[0].memory_limit, 1073741824u);
     EXPECT_EQ(io.report_lines[0], "The picture is 4 pixels wide and 2 pixels high.");
 }
 

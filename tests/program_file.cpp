@@ -50,10 +50,11 @@ std::string scratch_folder::read(const std::string& name) const {
     return file_text(folder / name);
 }
 
-program_file_result run_program_file(const program_file_run& run) {
-    const scratch_folder capture;
-    const std::string out_name = capture / "stdout";
-    const std::string err_name = capture / "stderr";
+namespace {
+
+// Starts the program with its standard output and error in the named files.
+pid_t launch(const program_file_run& run, const std::string& out_name,
+             const std::string& err_name) {
     std::vector<std::string> words{run.program};
     words.insert(words.end(), run.arguments.begin(), run.arguments.end());
     std::vector<char*> argv;
@@ -101,6 +102,20 @@ program_file_result run_program_file(const program_file_run& run) {
         ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
+    return child;
+}
+
+}  // namespace
+
+pid_t start_program_file(const program_file_run& run) {
+    return launch(run, "/dev/null", "/dev/null");
+}
+
+program_file_result run_program_file(const program_file_run& run) {
+    const scratch_folder capture;
+    const std::string out_name = capture / "stdout";
+    const std::string err_name = capture / "stderr";
+    const pid_t child = launch(run, out_name, err_name);
     program_file_result result;
     int status = 0;
     if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)) {

@@ -2,6 +2,8 @@
 // standard output, the standard error and the exit status out.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -28,6 +30,9 @@ struct program_file_run {
 };
 
 program_file_result run_program_file(const program_file_run& run);
+// Starts it without waiting, its output going nowhere: the process id, for the test to signal
+// and wait for.
+pid_t start_program_file(const program_file_run& run);
 
 // A fresh folder under the temporary directory, removed with the object.
 class scratch_folder {

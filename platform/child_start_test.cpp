@@ -1,6 +1,7 @@
 // What a started helper program finds: a broken pipe that ends it as usual even while the
-// program ignores one, and for a printer command a process group of its own.
-#include "platform/spawn_setup.h"
+// program ignores one, for a printer command a process group of its own led by its watcher,
+// and for a page renderer its memory limit.
+#include "platform/child_start.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -34,7 +35,7 @@ struct broken_pipe_ignored {
     sighandler_t before;
 };
 
-TEST(SpawnSetup, HelperProgramGetsTheUsualBrokenPipe) {
+TEST(ChildStart, HelperProgramGetsTheUsualBrokenPipe) {
     char name[] = "/tmp/tavrel_spawn_XXXXXX";
     const int made = ::mkstemp(name);
     ASSERT_GE(made, 0);
@@ -54,11 +55,11 @@ TEST(SpawnSetup, HelperProgramGetsTheUsualBrokenPipe) {
     EXPECT_FALSE(ignores_broken_pipe(result.output)) << result.output;
 }
 
-TEST(SpawnSetup, PrinterCommandGetsTheUsualBrokenPipeAndAGroupOfItsOwn) {
+TEST(ChildStart, PrinterCommandGetsTheUsualBrokenPipeAndAGroupOfItsOwn) {
     char folder[] = "/tmp/tavrel_spawn_XXXXXX";
     ASSERT_NE(::mkdtemp(folder), nullptr);
     const std::string name = std::string(folder) + "/seen";
-    const std::string setting = "|cat >/dev/null; cut -d' ' -f1,5 /proc/$$/stat > " + name +
+    const std::string setting = "|cat >/dev/null; cut -d' ' -f4,5 /proc/$$/stat > " + name +
                                 "; grep '^SigIgn:' /proc/$$/status >> " + name;
     {
         broken_pipe_ignored ignored;
@@ -68,16 +69,41 @@ TEST(SpawnSetup, PrinterCommandGetsTheUsualBrokenPipeAndAGroupOfItsOwn) {
         EXPECT_TRUE(out->close());
     }
     std::ifstream in(name);
-    std::string process, group, status_line;
-    in >> process >> group;
+    std::string watcher, group, status_line;
+    in >> watcher >> group;
     in.ignore();
     std::getline(in, status_line);
     std::remove(name.c_str());
     ::rmdir(folder);
-    ASSERT_FALSE(process.empty());
-    EXPECT_EQ(group, process);
+    // The shell's parent is the watcher, which leads a group that is not the program's.
+    ASSERT_FALSE(watcher.empty());
+    EXPECT_EQ(group, watcher);
+    EXPECT_NE(group, std::to_string(::getpgrp()));
     EXPECT_EQ(status_line.rfind("SigIgn:", 0), 0u) << status_line;
     EXPECT_FALSE(ignores_broken_pipe(status_line)) << status_line;
+}
+
+// A program that asks for more address space than its limit fails and says so; the same
+// failure without that word, or a small one under the limit, is not taken for memory.
+TEST(ChildStart, APageRendererRunsUnderItsMemoryLimit) {
+    struct test_case {
+        std::vector<std::string> command;
+        child_end end;
+    };
+    const test_case cases[] = {
+        {{"dd", "if=/dev/zero", "of=/dev/null", "bs=1500M", "count=1"}, child_end::out_of_memory},
+        {{"dd", "if=/dev/zero", "of=/dev/null", "bs=1M", "count=1"}, child_end::finished},
+        {{"sh", "-c", "echo damaged >&2; exit 3"}, child_end::failed},
+    };
+    for (const test_case& c : cases) {
+        SCOPED_TRACE(c.command[4 % c.command.size()]);
+        child_request request;
+        request.command = c.command;
+        request.input_name = "/dev/null";
+        request.output_limit = 4096;
+        request.memory_limit = std::size_t{1} << 30;
+        EXPECT_EQ(run_host_child(request).end, c.end);
+    }
 }
 
 }  // namespace
