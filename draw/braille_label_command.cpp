@@ -297,6 +297,9 @@ std::vector<std::string> label_result_lines(const label_result& result, const st
         case label_outcome::does_not_fit:
             lines.push_back(does_not_fit);
             break;
+        case label_outcome::touches_picture:
+            lines.push_back("The label would touch the picture there.");
+            break;
     }
     return lines;
 }

@@ -46,6 +46,8 @@ label_result place_label_text(tavrel& image, const std::string& table, std::u32s
         result.outcome = label_outcome::no_text;
     } else if (!cells_fit(image, result.place)) {
         result.outcome = label_outcome::does_not_fit;
+    } else if (!place_is_free(image, result.place)) {
+        result.outcome = label_outcome::touches_picture;
     } else {
         write_cells(image, result.place.line, result.place.first, label->cells);
     }

@@ -34,6 +34,8 @@ enum class label_outcome {
     // An empty text, or one that gives only blank cells.
     no_text,
     does_not_fit,
+    // It would touch a raised dot of the picture, even across a corner.
+    touches_picture,
 };
 
 struct label_result {
@@ -44,8 +46,9 @@ struct label_result {
 };
 
 // Translates the text and places its cells with the first at the cell line and cell given
-// 1-based, as the user types them. Every dot of the label's cells is written, and nothing else;
-// the image is left untouched unless the outcome is placed.
+// 1-based, as the user types them, where it touches no raised dot (the free places' rule). Every
+// dot of the label's cells is written, and nothing else; the image is left untouched unless the
+// outcome is placed.
 label_result place_label_text(tavrel& image, const std::string& table, std::u32string_view text,
                               int line, int cell);
 

@@ -66,10 +66,14 @@ TEST(PlaceLabelText, OutcomesAndTheImageLeftAloneUnlessPlaced) {
         label_outcome outcome;
     };
     const place_case cases[] = {
-        {"en-ueb-g1.ctb", U"cat", 1, 1, label_outcome::placed},
-        {"en-ueb-g1.ctb", U"cat", 2, 2, label_outcome::placed},
+        {"en-ueb-g1.ctb", U"cat", 2, 1, label_outcome::placed},
         // Three cells from cell 3 need dot columns 5 to 10 of the ten.
-        {"en-ueb-g1.ctb", U"cat", 2, 3, label_outcome::placed},
+        {"en-ueb-g1.ctb", U"cat", 1, 3, label_outcome::placed},
+        // Over the dot at the top left, beside it, and across a corner from the one below.
+        {"en-ueb-g1.ctb", U"cat", 1, 1, label_outcome::touches_picture},
+        {"en-ueb-g1.ctb", U"cat", 1, 2, label_outcome::touches_picture},
+        {"en-ueb-g1.ctb", U"cat", 2, 2, label_outcome::touches_picture},
+        {"en-ueb-g1.ctb", U"cat", 2, 3, label_outcome::touches_picture},
         {"en-ueb-g1.ctb", U"cat", 2, 4, label_outcome::does_not_fit},
         {"en-ueb-g1.ctb", U"cat", 3, 1, label_outcome::does_not_fit},
         {"en-ueb-g1.ctb", U"cat", 0, 1, label_outcome::does_not_fit},

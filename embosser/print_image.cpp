@@ -1,6 +1,7 @@
 // The print command: refusal, ready question, the cell lines and the closing form feed.
 #include "embosser/print_image.h"
 
+#include <optional>
 #include <string>
 
 #include "embosser/control_codes.h"
@@ -24,14 +25,17 @@ void print_image(dialogue& ui, tavrel& image, const printer& setup) {
         if (key == key_escape) return;
         if (key == key_enter) break;
     }
-    send_image_to_printer(ui, image, setup);
+    send_image_to_printer(ui, image, setup, mode_codes::left_out);
 }
 
-bool send_image_to_printer(dialogue& ui, tavrel& image, const printer& setup) {
+bool send_image_to_printer(dialogue& ui, tavrel& image, const printer& setup, mode_codes codes) {
+    const auto code_bytes = [codes](const std::optional<std::string>& code) {
+        return codes == mode_codes::around_the_picture && code ? control_code_bytes(*code) : "";
+    };
     // One opening for the whole job, form feed included: a print queue gets it as one job.
     auto out = open_print_job(ui);
     if (!out) return false;
-    bool written = true;
+    bool written = out->write(code_bytes(setup.graphics_code));
     each_braille_ascii_line(image, [&](const std::string& line) {
         // After a failure the remaining lines are dropped.
         if (!written) return;
@@ -39,6 +43,7 @@ bool send_image_to_printer(dialogue& ui, tavrel& image, const printer& setup) {
         written = out->write(line + "\n") && out->flush();
     });
     if (written) written = out->write(control_code_bytes(setup.form_feed_code));
+    if (written) written = out->write(code_bytes(setup.text_code));
     if (!finish_print_job(ui, *out, written)) return false;
     ui.say("Printer output is complete.");
     return true;

@@ -7,13 +7,18 @@
 
 namespace tg {
 
+// Whether a print job brings its own graphics and text mode codes: the menus' user sends them
+// with the printer codes items, while the command line has no other way to send them.
+enum class mode_codes { left_out, around_the_picture };
+
 // Refuses a gray-scale image; otherwise waits for ENTER (ESCAPE cancels) and sends the image.
 // Updates the image's margins; changes no dot.
 void print_image(dialogue& ui, tavrel& image, const printer& setup);
-// Sends a black-and-white image to the printer as one job, with no question: one line per band
-// of three dot rows, each ended by a line feed and flushed, then the form feed code. Writes
-// "Printer output is complete." or the line that names the failed printer; true when the
-// whole job was written.
-bool send_image_to_printer(dialogue& ui, tavrel& image, const printer& setup);
+// Sends a black-and-white image to the printer as one job, with no question: around the picture
+// the setup's graphics mode code first and its text mode code last when asked (a code that is
+// none or empty sends nothing), and between them one line per band of three dot rows, each
+// ended by a line feed and flushed, then the form feed code. Writes "Printer output is
+// complete." or the line that names the failed printer; true when the whole job was written.
+bool send_image_to_printer(dialogue& ui, tavrel& image, const printer& setup, mode_codes codes);
 
 }  // namespace tg

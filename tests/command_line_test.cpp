@@ -83,6 +83,7 @@ TEST_F(CommandLine, VersionAndHelp) {
                                  "  --rotate left|right ",
                                  "  --flip across|down ",
                                  "  --printer TARGET ",
+                                 "  --codes setup|none ",
                                  "  check FILE ",
                                  "  --clean "}) {
             EXPECT_NE(help.out.find(std::string("\n") + item), std::string::npos) << item;
@@ -108,6 +109,9 @@ TEST_F(CommandLine, UsageErrorsAreOneLineWithStatus2) {
         {{"show", "six.dot", "--edge", "roberts"},
          "tavrel: --edge: roberts not in {kirsch,prewitt,quick,sobel}\n"},
         {{"show", "six.dot", "--rotate", "up"}, "tavrel: --rotate: up not in {left,right}\n"},
+        {{"emboss", "six.dot", "--codes", "off"}, "tavrel: --codes: off not in {none,setup}\n"},
+        {{"show", "six.dot", "--codes", "none"},
+         "tavrel: The following arguments were not expected: none --codes\n"},
         {{"show", "six.dot", "--dots", "181x6"},
          "tavrel: --dots takes a width and a height from 1 to 180, as in 126x126.\n"},
         {{"show", "six.dot", "--dots", "6"},
@@ -124,6 +128,10 @@ TEST_F(CommandLine, UsageErrorsAreOneLineWithStatus2) {
          "tavrel: --label takes TEXT@LINE,CELL, the cell line and the cell from 1.\n"},
         {{"show", "six.dot", "--label", "@1,1"},
          "tavrel: --label takes TEXT@LINE,CELL, the cell line and the cell from 1.\n"},
+        {{"show", "six.dot", "--label", "ab\x1b@1,1"},
+         "tavrel: a label cannot hold control characters.\n"},
+        {{"show", "six.dot", "--label", "a\tb@1,1"},
+         "tavrel: a label cannot hold control characters.\n"},
         {{"show", "six.dot", "--printer", "out.prn"},
          "tavrel: The following arguments were not expected: out.prn --printer\n"},
         {{"info", "six.dot", "--clean"},
@@ -313,6 +321,11 @@ TEST_F(CommandLine, LabelsArePlacedLastAtTheirCells) {
          "in a gray scale image.\n"},
         {{"show", "blank.dot", "--label", " @1,1"},
          "tavrel: blank.dot: The label \" \" gives no raised dot.\n"},
+        // The six-dot picture has a dot at the top left, and one in column 4 of row 1.
+        {{"show", "six.dot", "--label", "a@1,1"},
+         "tavrel: six.dot: The label \"a\" at cell line 1, cell 1 would touch the picture.\n"},
+        {{"show", "six.dot", "--label", "a@2,3"},
+         "tavrel: six.dot: The label \"a\" at cell line 2, cell 3 would touch the picture.\n"},
     };
     for (const label_case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));
@@ -467,7 +480,11 @@ TEST_F(CommandLine, ASetupFileTooLargeToReadIsSaidAndTheDefaultsAreUsed) {
 }
 
 TEST_F(CommandLine, EmbossSendsThePrintedBytesToTheChosenPrinter) {
-    const std::string printed = "d@ \r\n cc\r\n\x0c";
+    // The setup's graphics mode code (ESCAPE 1) before the picture, its text mode code (ESCAPE ])
+    // after it.
+    const std::string printed =
+        "\x1b"
+        "1d@ \r\n cc\r\n\x0c\x1b]";
     const std::string printer = folder / "printer.out";
     EXPECT_EQ(run({"emboss", "six.dot", "--dots", "6x6"}, {{"TAVREL_PRINTER", printer}}).status, 0);
     EXPECT_EQ(folder.read("printer.out"), printed);
@@ -484,6 +501,17 @@ TEST_F(CommandLine, EmbossSendsThePrintedBytesToTheChosenPrinter) {
     EXPECT_EQ(run({"emboss", "six.dot", "--dots", "6x6", "--printer", "|cat > piped.out"}).status,
               0);
     EXPECT_EQ(folder.read("piped.out"), printed);
+    // --codes none sends the picture alone; setup is the default.
+    EXPECT_EQ(
+        run({"emboss", "six.dot", "--dots", "6x6", "--codes", "none", "--printer", "bare.out"})
+            .status,
+        0);
+    EXPECT_EQ(folder.read("bare.out"), "d@ \r\n cc\r\n\x0c");
+    EXPECT_EQ(
+        run({"emboss", "six.dot", "--dots", "6x6", "--codes", "setup", "--printer", "set.out"})
+            .status,
+        0);
+    EXPECT_EQ(folder.read("set.out"), printed);
 }
 
 TEST_F(CommandLine, EveryErrorIsOneLineAndStatus1) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "embosser/print_image.h"
 #include "gray/gray_commands.h"
 
 namespace tg {
@@ -63,6 +64,8 @@ struct command_request {
     std::string output;
     // --printer of emboss.
     std::optional<std::string> printer_target;
+    // --codes of emboss: the setup's graphics and text mode codes around the picture, or none.
+    mode_codes codes = mode_codes::around_the_picture;
     picture_options options;
     // For a usage error: what was wrong, one sentence.
     std::string problem;

@@ -11,6 +11,7 @@
 #include "app/command_line/output_formats.h"
 #include "embosser/printer.h"
 #include "import/input_formats.h"
+#include "screen/prompt_line.h"
 
 namespace tg {
 namespace {
@@ -147,6 +148,9 @@ std::optional<std::string> label_into_job(const std::string& typed, command_requ
     const auto line = whole_number(place.substr(0, comma), 65535);
     const auto cell = whole_number(place.substr(comma + 1), 65535);
     if (!line || !cell) return problem;
+    if (holds_control_character(typed.substr(0, at))) {
+        return "a label cannot hold control characters.";
+    }
     job.options.labels.push_back(
         label_option{typed.substr(0, at), static_cast<int>(*line), static_cast<int>(*cell)});
     return std::nullopt;
@@ -157,12 +161,23 @@ std::optional<std::string> table_into_job(const std::string& typed, command_requ
     return std::nullopt;
 }
 
+constexpr std::array<std::pair<std::string_view, mode_codes>, 2> codes_names{{
+    {"setup", mode_codes::around_the_picture},
+    {"none", mode_codes::left_out},
+}};
+constexpr auto codes_words = words_of(codes_names);
+
+std::optional<std::string> codes_into_job(const std::string& typed, command_request& job) {
+    if (const auto meant = named(codes_names, typed)) job.codes = *meant;
+    return std::nullopt;
+}
+
 std::optional<std::string> printer_into_job(const std::string& typed, command_request& job) {
     job.printer_target = typed;
     return std::nullopt;
 }
 
-constexpr std::array<option_entry, 13> options{{
+constexpr std::array<option_entry, 14> options{{
     {"--dots",
      option_form::value,
      {},
@@ -241,6 +256,9 @@ constexpr std::array<option_entry, 13> options{{
      emboss_only,
      "  --printer TARGET     emboss: a file, device or |COMMAND (else TAVREL_PRINTER)",
      printer_into_job},
+    {"--codes", option_form::value, codes_words, emboss_only,
+     "  --codes setup|none   emboss: the setup's graphics and text mode codes, or none",
+     codes_into_job},
 }};
 
 void add_line(std::string& text, std::string_view line) {

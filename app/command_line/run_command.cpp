@@ -101,7 +101,7 @@ public:
             case command_kind::emboss: {
                 if (!is_black_and_white(image)) return fail(needs_black_and_white(request.input));
                 const std::size_t before = io.report_lines.size();
-                if (!send_image_to_printer(ui, image, *state->setup)) {
+                if (!send_image_to_printer(ui, image, *state->setup, request.codes)) {
                     // The printer's own line names it and says what failed; a long name has
                     // split it at blanks on the panel, and standard error takes it whole.
                     std::string line;
@@ -165,6 +165,10 @@ private:
         const label_result placed = place_label_text(image, table, text, label.line, label.cell);
         if (placed.outcome == label_outcome::no_text) {
             return format_text("The label \"%s\" gives no raised dot.", label.text.c_str());
+        }
+        if (placed.outcome == label_outcome::touches_picture) {
+            return format_text("The label \"%s\" at cell line %d, cell %d would touch the picture.",
+                               label.text.c_str(), label.line, label.cell);
         }
         const std::vector<std::string> lines = label_result_lines(placed, table);
         if (placed.outcome != label_outcome::placed) {
