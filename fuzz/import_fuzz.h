@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 
-#include "base/message_sink.h"
 #include "embosser/printer.h"
 #include "image/image_slots.h"
 #include "platform/memory_platform.h"
@@ -69,7 +68,7 @@ struct fuzz_session {
     }
 };
 
-// reader(ui, name, sink) makes the object, its lines going to the sink; usable(object) says whether
+// reader(ui, name) makes the object, its lines kept in it; usable(object) says whether
 // it may be drawn; draw(ui, object, setup) and report(ui, object) are the commands.
 template <typename Reader, typename Usable, typename Draw, typename Report>
 int check_import(const uint8_t* data, std::size_t size, Reader reader, Usable usable, Draw draw,
@@ -85,8 +84,8 @@ int check_import(const uint8_t* data, std::size_t size, Reader reader, Usable us
                                   std::to_string(choice[2] * 41) + "\r";
     for (const std::string& keys : {std::string("ay"), magnified}) {
         fuzz_session session(keys, file);
-        // The reader's own lines are not looked at: they go nowhere, not through a panel.
-        auto object = reader(session.ui, "picture", [](const std::string&) {});
+        // The reader's own lines are not looked at: they stay in the object.
+        auto object = reader(session.ui, "picture");
         report(session.ui, *object);
         if (usable(*object)) draw(session.ui, *object, setup);
         session.check();

@@ -6,8 +6,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     return tg::check_import(
         data, size,
-        [](tg::dialogue& ui, const std::string& name, const tg::message_sink& sink) {
-            return std::make_unique<tg::scanner>(ui.io.files(), name, sink);
+        [](tg::dialogue& ui, const std::string& name) {
+            return std::make_unique<tg::scanner>(ui.io.files(), name);
         },
         [](const tg::scanner& file) { return file.image_width != 0; }, tg::draw_scanner,
         tg::report_scanner);

@@ -25,8 +25,8 @@ constexpr int skip_message_limit = 100;
 
 class record_reader {
 public:
-    record_reader(const message_sink& say, file_cursor& in, clipart& file)
-        : say(say), in(in), file(file) {}
+    record_reader(outcome& reading, file_cursor& in, clipart& file)
+        : reading(reading), in(in), file(file) {}
 
     void read_all() {
         in.move_to(records_start);
@@ -80,10 +80,10 @@ private:
     void say_skip(uint8_t type, uint32_t length) {
         ++skips;
         if (skips <= skip_message_limit) {
-            say(format_text("Skipping type %u record of %ld bytes.", unsigned{type},
-                            long{static_cast<int32_t>(length)}));
+            reading.remark(format_text("Skipping type %u record of %ld bytes.", unsigned{type},
+                                       long{static_cast<int32_t>(length)}));
         } else if (skips == skip_message_limit + 1) {
-            say("More records are skipped without a message.");
+            reading.remark("More records are skipped without a message.");
         }
     }
 
@@ -100,7 +100,7 @@ private:
         }
         if (size > length) return skip(type, length);
         if (kept_bytes + size > kept_limit) {
-            say("This file holds more drawing than can be kept: the rest is left out.");
+            reading.remark("This file holds more drawing than can be kept: the rest is left out.");
             return read_result::full;
         }
         const uint64_t data = size_of_data(type, size);
@@ -220,7 +220,7 @@ private:
         return record;
     }
 
-    const message_sink& say;
+    outcome& reading;
     file_cursor& in;
     clipart& file;
     uint64_t kept_bytes = 0;
@@ -229,20 +229,19 @@ private:
 
 }  // namespace
 
-clipart::clipart(file_system& files, std::string name, const message_sink& say)
-    : file_name(std::move(name)) {
-    std::unique_ptr<input_file> opened = open_import_file(files, file_name, say);
+clipart::clipart(file_system& files, std::string name) : file_name(std::move(name)) {
+    std::unique_ptr<input_file> opened = open_import_file(files, file_name, reading);
     if (!opened) return;
     file_cursor in(*opened);
     std::array<uint8_t, 4> magic{};
     if (in.read(magic.data(), magic.size()) != magic.size() || magic[0] != 0xff ||
         magic[1] != 'W' || magic[2] != 'P' || magic[3] != 'C') {
-        say("File is not a WP file");
+        reading.fail("File is not a WP file");
         return;
     }
-    record_reader(say, in, *this).read_all();
+    record_reader(reading, in, *this).read_all();
     opened.reset();
-    say("Found the description -  ready to draw.");
+    reading.progress("Found the description -  ready to draw.");
 }
 
 }  // namespace tg

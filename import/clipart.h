@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "base/message_sink.h"
+#include "base/outcome.h"
 #include "import/wpg_records.h"
 #include "platform/file_system.h"
 
@@ -21,10 +21,11 @@ struct clipart {
     std::vector<std::unique_ptr<thing>> records;
     std::string file_name;
 
-    // Reads the file and writes its skip messages, then one closing line: "cannot open file",
-    // "File is not a WP file" or "Found the description -  ready to draw.". After a failure
-    // the object has no records.
-    clipart(file_system& files, std::string name, const message_sink& say);
+    // What reading the file did: its skip remarks, then "Found the description -  ready to
+    // draw." or the failure ("cannot open file", "File is not a WP file").
+    outcome reading;
+    // Reads the file. After a failure the object has no records.
+    clipart(file_system& files, std::string name);
 };
 
 }  // namespace tg

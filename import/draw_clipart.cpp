@@ -25,16 +25,19 @@ uint64_t arc_degrees(const thing& record) {
 
 // Clears the image; a file that begins with its start record gives it the page size and the
 // whole-picture viewport.
-void prepare_image(dialogue& ui, const clipart& file, tavrel& image, const printer& setup) {
+outcome prepare_image(const clipart& file, tavrel& image, const printer& setup) {
+    outcome prepared;
     clear_dots(image);
     const thing& first = *file.records.front();
     if (first.type == wpg_start) {
         const auto& size = static_cast<const header&>(first);
-        report_scale_limit(ui, size_for_import(image, setup, size.width, size.height));
+        remark_scale_limit(prepared, size_for_import(image, setup, size.width, size.height));
     }
+    return prepared;
 }
 
-void draw_records(dialogue& ui, clipart& file, tavrel& image) {
+outcome draw_records(clipart& file, tavrel& image) {
+    outcome drawn;
     uint64_t degrees = 0;
     for (const std::unique_ptr<thing>& record : file.records) {
         switch (record->type) {
@@ -52,17 +55,18 @@ void draw_records(dialogue& ui, clipart& file, tavrel& image) {
             default:
                 degrees += arc_degrees(*record);
                 if (degrees > arc_degree_limit) {
-                    ui.say(
+                    drawn.remark(
                         "This drawing has too many arcs to draw them all: the rest is left "
                         "out.");
-                    ui.say(image_operation_complete);
-                    return;
+                    drawn.progress(image_operation_complete);
+                    return drawn;
                 }
                 record->draw(image);
                 break;
         }
     }
-    ui.say(image_operation_complete);
+    drawn.progress(image_operation_complete);
+    return drawn;
 }
 
 }  // namespace
@@ -73,15 +77,16 @@ void draw_clipart(dialogue& ui, clipart& file, const printer& setup) {
         ui.say(skipping_image_operation);
         return;
     }
-    prepare_image(ui, file, *image, setup);
+    ui.tell(prepare_image(file, *image, setup));
     choose_viewport(ui, *image);
-    draw_records(ui, file, *image);
+    ui.tell(draw_records(file, *image));
 }
 
-void draw_clipart_whole(dialogue& ui, clipart& file, tavrel& image, const printer& setup) {
-    if (file.records.empty()) return;
-    prepare_image(ui, file, image, setup);
-    draw_records(ui, file, image);
+outcome draw_clipart_whole(clipart& file, tavrel& image, const printer& setup) {
+    if (file.records.empty()) return {};
+    outcome drawn = prepare_image(file, image, setup);
+    drawn.add(draw_records(file, image));
+    return drawn;
 }
 
 void report_clipart(dialogue& ui, const clipart& file) {

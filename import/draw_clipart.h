@@ -11,8 +11,9 @@ namespace tg {
 // begins with its start record gives the image the page size and the whole-picture viewport;
 // otherwise the image keeps its size and viewport.
 void draw_clipart(dialogue& ui, clipart& file, const printer& setup);
-// The same drawing without questions, onto the given image with the whole-picture viewport.
-void draw_clipart_whole(dialogue& ui, clipart& file, tavrel& image, const printer& setup);
+// The same drawing without questions, onto the given image with the whole-picture viewport;
+// gives its lines rather than writing them.
+outcome draw_clipart_whole(clipart& file, tavrel& image, const printer& setup);
 // The statistics report: the file name and the picture size of the first start record.
 void report_clipart(dialogue& ui, const clipart& file);
 

@@ -32,54 +32,81 @@ bool needs_other_reading(const scanner& file) {
            find_entry(file, tag_tile_width) != nullptr;
 }
 
-bool has_strips(dialogue& ui, const scanner& file) {
-    if (strip_offset(file, 0)) return true;
+// A file without strip offsets holds no picture: the failure then.
+outcome strips_of(const scanner& file) {
+    outcome found;
+    if (strip_offset(file, 0)) return found;
     // libtiff reads a compressed file's tiles as well as its strips.
-    if (compressed(file) && find_entry(file, tag_tile_offsets) != nullptr) return true;
-    ui.say("This file gives no strip offsets, so it holds no picture to draw.");
-    return false;
+    if (compressed(file) && find_entry(file, tag_tile_offsets) != nullptr) return found;
+    found.fail("This file gives no strip offsets, so it holds no picture to draw.");
+    return found;
 }
 
 // Clears the image and gives it the page size and the whole-picture viewport.
-void prepare_image(dialogue& ui, const scanner& file, tavrel& image, const printer& setup) {
+outcome prepare_image(const scanner& file, tavrel& image, const printer& setup) {
+    outcome prepared;
     clear_dots(image);
-    report_scale_limit(ui, size_for_import(image, setup, file.image_width, file.image_length));
+    remark_scale_limit(prepared,
+                       size_for_import(image, setup, file.image_width, file.image_length));
+    return prepared;
 }
 
-// Sums the pixels under the image's viewport (of the given scale) into its dots, then the gray
-// levels.
-bool fill_image(dialogue& ui, const scanner& file, tavrel& image, uint16_t scale) {
-    std::unique_ptr<input_file> opened = open_import_file(ui.io.files(), file.file_name, ui.sink());
-    if (!opened) return false;
+// The file's pixels opened for the summing pass: the file itself, or libtiff's rows of a
+// compressed one; and what opening them said.
+struct scanner_pixels {
+    std::unique_ptr<input_file> plain;
+    std::unique_ptr<decompressed_rows> rows;
+    outcome opened;
+};
+
+scanner_pixels open_pixels(file_system& files, const scanner& file) {
+    scanner_pixels pixels;
+    std::unique_ptr<input_file> opened = open_import_file(files, file.file_name, pixels.opened);
+    if (!opened) return pixels;
     if (compressed(file)) {
         // libtiff decompresses the strips; the sums are those of the same picture stored
         // uncompressed.
         std::string failure;
-        std::unique_ptr<decompressed_rows> rows = open_decompressed_rows(
-            std::move(opened), file.image_width, file.bits_per_sample, failure);
-        if (!rows) {
-            // libtiff's words can be long: the reason stays one line.
-            ui.say(panel_line_cut(failure));
-            return false;
-        }
-        ui.say(may_take_some_time);
-        ui.io.show();
-        sum_decompressed_pixels(file, *rows, image, halves_pixels(rows->bits, scale));
+        pixels.rows = open_decompressed_rows(std::move(opened), file.image_width,
+                                             file.bits_per_sample, failure);
+        // libtiff's words can be long: the reason stays one line.
+        if (!pixels.rows) pixels.opened.fail(panel_line_cut(failure));
+        return pixels;
+    }
+    if (needs_other_reading(file)) {
+        pixels.opened.remark(
+            "This picture is tiled or has several samples a pixel: its dots will be wrong.");
+    }
+    pixels.plain = std::move(opened);
+    return pixels;
+}
+
+// Sums the pixels under the image's viewport (of the given scale) into its dots, then the gray
+// levels.
+outcome sum_pixels(const scanner& file, scanner_pixels& pixels, tavrel& image, uint16_t scale) {
+    outcome summed;
+    if (pixels.rows) {
+        sum_decompressed_pixels(file, *pixels.rows, image, halves_pixels(pixels.rows->bits, scale));
     } else {
-        if (needs_other_reading(file)) {
-            ui.say("This picture is tiled or has several samples a pixel: its dots will be wrong.");
-        }
-        ui.say(may_take_some_time);
-        ui.io.show();
-        sum_scanner_pixels(file, *opened, image, halves_pixels(file.bits_per_sample, scale));
-        opened.reset();
+        sum_scanner_pixels(file, *pixels.plain, image, halves_pixels(file.bits_per_sample, scale));
+        pixels.plain.reset();
     }
     halve_to_255(image);
     if (equalize_histogram(image, standard_levels) == equalize_result::blank) {
-        ui.say(image_is_blank);
+        summed.remark(image_is_blank);
     }
-    ui.say(image_operation_complete);
-    return true;
+    summed.progress(image_operation_complete);
+    return summed;
+}
+
+// The summing pass on the Report Panel: the wait is said before it starts.
+void fill_image(dialogue& ui, const scanner& file, tavrel& image, uint16_t scale) {
+    scanner_pixels pixels = open_pixels(ui.io.files(), file);
+    ui.tell(pixels.opened);
+    if (pixels.opened.failed()) return;
+    ui.say(may_take_some_time);
+    ui.io.show();
+    ui.tell(sum_pixels(file, pixels, image, scale));
 }
 
 }  // namespace
@@ -90,21 +117,19 @@ bool halves_pixels(uint16_t bits_per_sample, uint16_t scale) {
 }
 
 void draw_scanner(dialogue& ui, const scanner& file, const printer& setup) {
-    if (!has_strips(ui, file)) return;
+    const outcome strips = strips_of(file);
+    if (strips.failed()) {
+        ui.tell(strips);
+        return;
+    }
     tavrel* image = ask_image(ui);
     if (image == nullptr) {
         ui.say(skipping_image_operation);
         return;
     }
-    prepare_image(ui, file, *image, setup);
+    ui.tell(prepare_image(file, *image, setup));
     const uint16_t scale = choose_viewport(ui, *image);
     fill_image(ui, file, *image, scale);
-}
-
-bool draw_scanner_whole(dialogue& ui, const scanner& file, tavrel& image, const printer& setup) {
-    if (!has_strips(ui, file)) return false;
-    prepare_image(ui, file, image, setup);
-    return fill_image(ui, file, image, image.scale);
 }
 
 void report_scanner(dialogue& ui, const scanner& file) {

@@ -16,9 +16,6 @@ bool halves_pixels(uint16_t bits_per_sample, uint16_t scale);
 // Asks for the image and the viewport, sums every pixel of the file into the dots, brings them
 // down to 255 and equalizes them to six gray levels.
 void draw_scanner(dialogue& ui, const scanner& file, const printer& setup);
-// The same import without questions, onto the given image with the whole-picture viewport;
-// false when the file holds no picture to draw or cannot be opened again.
-bool draw_scanner_whole(dialogue& ui, const scanner& file, tavrel& image, const printer& setup);
 
 void report_scanner(dialogue& ui, const scanner& file);
 

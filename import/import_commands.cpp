@@ -28,7 +28,8 @@ void clipart_command(dialogue& ui, std::unique_ptr<clipart>& current, const prin
         const std::string name =
             ask_name_to_read(ui, "Enter a WPG file name: ", skipping_image_operation);
         if (name.empty()) return;
-        current = std::make_unique<clipart>(ui.io.files(), name, ui.sink());
+        current = std::make_unique<clipart>(ui.io.files(), name);
+        ui.tell(current->reading);
         if (current->records.empty()) {
             // The reader's closing line has said all there is to say, also for a file that
             // read well and held nothing to keep.
@@ -47,7 +48,8 @@ void scanner_command(dialogue& ui, std::unique_ptr<scanner>& current, const prin
         const std::string name =
             ask_name_to_read(ui, "Enter a TIFF file name: ", skipping_image_operation);
         if (name.empty()) return;
-        current = std::make_unique<scanner>(ui.io.files(), name, ui.sink());
+        current = std::make_unique<scanner>(ui.io.files(), name);
+        ui.tell(current->reading);
         if (current->image_width == 0) {
             // Without a usable width the closing line of the reader is the last word.
             current.reset();

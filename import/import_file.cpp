@@ -2,18 +2,17 @@
 #include "import/import_file.h"
 
 #include "base/file_messages.h"
-#include "base/format_text.h"
 
 namespace tg {
 
 std::unique_ptr<input_file> open_import_file(file_system& files, const std::string& name,
-                                             const message_sink& say) {
+                                             outcome& reading) {
     std::unique_ptr<input_file> opened = files.open_read(name, file_mode::raw);
     if (!opened) {
         if (const auto line = unreadable_line(files, name)) {
-            for (const std::string& part : panel_lines(*line)) say(part);
+            reading.remark(*line, panel_fit::at_blanks);
         }
-        say("cannot open file");
+        reading.fail("cannot open file");
     }
     return opened;
 }

@@ -125,16 +125,15 @@ uint16_t second_short(const scanner& file, uint32_t value) {
 
 }  // namespace
 
-scanner::scanner(file_system& files, std::string name, const message_sink& say)
-    : file_name(std::move(name)) {
-    std::unique_ptr<input_file> file = open_import_file(files, file_name, say);
+scanner::scanner(file_system& files, std::string name) : file_name(std::move(name)) {
+    std::unique_ptr<input_file> file = open_import_file(files, file_name, reading);
     if (!file) return;
     file_cursor in(*file);
     std::array<uint8_t, 8> header{};
     const uint8_t order =
         in.read(header.data(), header.size()) == header.size() ? byte_order_of(header) : order_none;
     if (order == order_none) {
-        say("This file is not a standard TIFF file.");
+        reading.fail("This file is not a standard TIFF file.");
         return;
     }
     byte_order = order;
@@ -152,7 +151,7 @@ scanner::scanner(file_system& files, std::string name, const message_sink& say)
     strip_count = offsets != nullptr ? static_cast<uint16_t>(offsets->count) : uint16_t{0};
     x_resolution = find_rational(*this, tag_x_resolution);
     y_resolution = find_rational(*this, tag_y_resolution);
-    say("Found the description - ready to draw.");
+    reading.progress("Found the description - ready to draw.");
 }
 
 const tag_entry* find_entry(const scanner& file, uint16_t tag) {

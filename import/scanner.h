@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "base/message_sink.h"
+#include "base/outcome.h"
 #include "platform/file_system.h"
 
 namespace tg {
@@ -69,10 +69,12 @@ struct scanner {
     std::optional<rational> x_resolution;
     std::optional<rational> y_resolution;
 
-    // Reads the file's description and writes one line: "cannot open file", "This file is
-    // not a standard TIFF file." or "Found the description - ready to draw.". After a failure
-    // the object has no directories and every number is 0.
-    scanner(file_system& files, std::string name, const message_sink& say);
+    // What reading the description did: "Found the description - ready to draw." or the
+    // failure ("cannot open file", "This file is not a standard TIFF file.").
+    outcome reading;
+    // Reads the file's description. After a failure the object has no directories and every
+    // number is 0.
+    scanner(file_system& files, std::string name);
 };
 
 // The first entry with the tag, count 1 and type SHORT or LONG: the SHORT itself, or the low

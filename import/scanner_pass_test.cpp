@@ -156,10 +156,10 @@ TEST(ScannerPass, SumsExactlyAsEveryPixelAddedOnItsOwn) {
         SCOPED_TRACE(scan.description + (halve ? ", halved" : ""));
         memory_file_system disk;
         disk.contents["scan.tif"] = scan.bytes;
-        std::vector<std::string> lines;
-        const scanner file(disk, "scan.tif",
-                           [&lines](const std::string& line) { lines.push_back(line); });
-        ASSERT_EQ(lines, std::vector<std::string>{"Found the description - ready to draw."});
+        const scanner file(disk, "scan.tif");
+        ASSERT_EQ(file.reading.lines,
+                  (std::vector<outcome_line>{
+                      {line_role::progress, "Found the description - ready to draw."}}));
         ASSERT_EQ(file.image_width, width);
         const auto quick = random_target(random, width, length);
         auto reference = std::make_unique<tavrel>(*quick);

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "base/format_text.h"
+
 namespace tg {
 namespace {
 
@@ -27,6 +29,12 @@ uint16_t size_for_import(tavrel& image, const printer& setup, uint16_t source_wi
     set_viewport(image, source_width, source_height, 0, 0,
                  static_cast<uint8_t>(std::min(scale, max_scale)));
     return scale;
+}
+
+void remark_scale_limit(outcome& done, uint16_t whole_scale) {
+    if (whole_scale <= max_scale) return;
+    done.remark(format_text(
+        "The whole picture needs a scale factor of %d; 255 shows its top left part.", whole_scale));
 }
 
 }  // namespace tg

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "base/outcome.h"
 #include "embosser/printer.h"
 #include "image/tavrel.h"
 
@@ -23,5 +24,8 @@ uint16_t whole_picture_scale(uint16_t source_width, uint16_t source_height, uint
 // shows the top left part of the picture.
 uint16_t size_for_import(tavrel& image, const printer& setup, uint16_t source_width,
                          uint16_t source_height);
+
+// Remarks that the whole picture cannot be shown when it needs a scale above 255.
+void remark_scale_limit(outcome& done, uint16_t whole_scale);
 
 }  // namespace tg

@@ -54,9 +54,9 @@ uint16_t choose_viewport(dialogue& ui, tavrel& image) {
 }
 
 void report_scale_limit(dialogue& ui, uint16_t whole_scale) {
-    if (whole_scale <= max_scale) return;
-    ui.say(format_text("The whole picture needs a scale factor of %d; 255 shows its top left part.",
-                       whole_scale));
+    outcome limit;
+    remark_scale_limit(limit, whole_scale);
+    ui.tell(limit);
 }
 
 }  // namespace tg

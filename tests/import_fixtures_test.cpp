@@ -106,8 +106,9 @@ TEST(ImportFixtures, EveryTiffGoesThroughTheReaderAndTheDrawing) {
         for (const std::string& keys : viewports) {
             SCOPED_TRACE(keys);
             fixture_run run(bytes, keys);
-            scanner file(run.io.files(), "fixture", run.ui.sink());
-            ASSERT_EQ(run.io.report_lines.size(), 1u);
+            scanner file(run.io.files(), "fixture");
+            ASSERT_EQ(file.reading.lines.size(), 1u);
+            run.ui.tell(file.reading);
             report_scanner(run.ui, file);
             if (file.image_width != 0) draw_scanner(run.ui, file, run.setup);
             run.expect_only_a_changed();
@@ -130,7 +131,8 @@ TEST(ImportFixtures, EveryWpgGoesThroughTheReaderAndTheDrawing) {
         for (const std::string& keys : viewports) {
             SCOPED_TRACE(keys);
             fixture_run run(bytes, keys);
-            clipart file(run.io.files(), "fixture", run.ui.sink());
+            clipart file(run.io.files(), "fixture");
+            run.ui.tell(file.reading);
             report_clipart(run.ui, file);
             if (!file.records.empty()) draw_clipart(run.ui, file, run.setup);
             run.expect_only_a_changed();
@@ -143,7 +145,8 @@ TEST(ImportFixtures, EveryWpgGoesThroughTheReaderAndTheDrawing) {
 TEST(ImportFixtures, VersionOneClipArtGivesItsOutlines) {
     REQUIRE_FIXTURES();
     fixture_run run(file_bytes(fs::path(TAVREL_FIXTURES) / "wpg" / "exiftool-WPG.wpg"), "ay");
-    clipart file(run.io.files(), "fixture", run.ui.sink());
+    clipart file(run.io.files(), "fixture");
+    run.ui.tell(file.reading);
     ASSERT_EQ(file.records.size(), 10u);
     draw_clipart(run.ui, file, run.setup);
     EXPECT_EQ(run.io.report_lines,

@@ -24,27 +24,24 @@ std::string ended(std::string line) {
     return line;
 }
 
-// The reader's last line, which says why it gave up, as a remark on the file.
-std::string reader_refusal(std::vector<std::string>& said, std::size_t before,
-                           const std::string& name, const std::string& otherwise) {
-    // A description that read well but holds nothing usable ends on its success line.
-    if (said.size() <= before || said.back().starts_with("Found the description")) {
-        return name + ": " + otherwise;
+// The reader's lines, its failure made the sentence that says why the file cannot be read.
+outcome about_file(const std::string& name, const outcome& read) {
+    outcome said;
+    for (const outcome_line& line : read.lines) {
+        if (line.role == line_role::failure) {
+            said.fail(name + ": " + ended(line.text));
+        } else {
+            said.lines.push_back(line);
+        }
     }
-    // The line becomes the error itself, so it is not passed on a second time.
-    std::string line = ended(said.back());
-    said.pop_back();
-    return name + ": " + line;
+    return said;
 }
 
-// The reader's remarks join what was said; its failure, as a remark on the file, is the
-// sentence that says why the picture cannot be read.
-std::optional<std::string> reader_outcome(std::vector<std::string>& said, const std::string& name,
-                                          const outcome& read) {
-    const std::vector<std::string> remarks = read.texts(line_role::remark);
-    said.insert(said.end(), remarks.begin(), remarks.end());
-    if (const auto failure = read.failure()) return name + ": " + ended(*failure);
-    return std::nullopt;
+// The file cannot be read, for the sentence's reason.
+outcome refused(std::string sentence) {
+    outcome read;
+    read.fail(std::move(sentence));
+    return read;
 }
 
 // The picture item's refusal in one line: "Cannot read the picture in NAME: the reason."
@@ -63,78 +60,85 @@ std::string no_such_page(const std::string& name, int pages, int page) {
 }
 
 // A picture of the picture item, its page onto the image as the whole picture.
-std::optional<std::string> read_any_picture(dialogue& ui, tavrel& image, const std::string& name,
-                                            int page, const printer& setup) {
+outcome read_any_picture(platform& io, tavrel& image, const std::string& name, int page,
+                         const printer& setup) {
     std::string failure;
     const page_dots dots{setup.page_width, setup.page_height};
-    const child_runner run_child = [&ui](const child_request& request) {
-        return ui.io.run_child(request);
+    const child_runner run_child = [&io](const child_request& request) {
+        return io.run_child(request);
     };
     std::unique_ptr<picture_decoder> decoder =
-        open_picture(ui.io.files(), run_child, name, dots, failure);
-    if (!decoder) return picture_refusal(name, failure);
-    if (page > decoder->page_count()) return no_such_page(name, decoder->page_count(), page);
-    if (!decoder->open_page(page - 1)) return picture_refusal(name, decoder->failure);
-    const picture_size size = decoder->size();
-    if (!picture_size_allowed(size)) return picture_refusal(name, picture_size_refusal(size));
-    const whole_picture_result result = import_whole_picture(*decoder, setup, image);
-    if (!result.read) return picture_refusal(name, decoder->failure);
-    if (result.enlarge > 1) {
-        ui.say(format_text("The picture is enlarged %d times to fill the image.", result.enlarge));
+        open_picture(io.files(), run_child, name, dots, failure);
+    if (!decoder) return refused(picture_refusal(name, failure));
+    if (page > decoder->page_count()) {
+        return refused(no_such_page(name, decoder->page_count(), page));
     }
-    if (result.levels == equalize_result::blank) ui.say(image_is_blank);
-    return std::nullopt;
+    if (!decoder->open_page(page - 1)) return refused(picture_refusal(name, decoder->failure));
+    const picture_size size = decoder->size();
+    if (!picture_size_allowed(size)) {
+        return refused(picture_refusal(name, picture_size_refusal(size)));
+    }
+    const whole_picture_result result = import_whole_picture(*decoder, setup, image);
+    if (!result.read) return refused(picture_refusal(name, decoder->failure));
+    outcome read;
+    if (result.enlarge > 1) {
+        read.remark(
+            format_text("The picture is enlarged %d times to fill the image.", result.enlarge));
+    }
+    if (result.levels == equalize_result::blank) read.remark(image_is_blank);
+    return read;
 }
 
 }  // namespace
 
-std::optional<std::string> read_picture(dialogue& ui, std::vector<std::string>& said, tavrel& image,
-                                        const std::string& name, int page, const printer& setup) {
-    file_system& files = ui.io.files();
+outcome read_picture(platform& io, tavrel& image, const std::string& name, int page,
+                     const printer& setup) {
+    file_system& files = io.files();
     std::unique_ptr<input_file> in = files.open_read(name, file_mode::raw);
-    const std::size_t before = said.size();
     if (!in) {
         // A file that is there but cannot be read says why; the rest are not found.
-        return unreadable_line(files, name).value_or(name + ": File not found.");
+        return refused(unreadable_line(files, name).value_or(name + ": File not found."));
     }
     const picture_kind kind = picture_kind_of(*in, name);
-    if (kind != picture_kind::picture && page > 1) return no_such_page(name, 1, page);
+    if (kind != picture_kind::picture && page > 1) return refused(no_such_page(name, 1, page));
     // Every picture starts as a fresh image does: the page size, no dots.
     size_to_page(image, setup);
     clear_dots(image);
     switch (kind) {
         case picture_kind::tav:
-            return reader_outcome(said, name, read_tav(image, *in));
+            return about_file(name, read_tav(image, *in));
         case picture_kind::vbg:
         case picture_kind::dot:
             // Braille text files are DOS text.
             in = files.open_read(name, file_mode::text);
-            if (!in) return name + ": File not found.";
+            if (!in) return refused(name + ": File not found.");
             if (kind == picture_kind::vbg) {
                 read_vbg(image, *in, setup);
             } else {
                 read_dot(image, *in, setup);
             }
-            return std::nullopt;
+            return {};
         case picture_kind::brf:
         case picture_kind::pef:
-            return reader_outcome(said, name, read_braille_file(image, *in));
+            return about_file(name, read_braille_file(image, *in));
         case picture_kind::wpg: {
             in.reset();
-            clipart file(files, name, ui.sink());
-            if (file.records.empty()) {
-                return reader_refusal(said, before, name, "It holds nothing to draw.");
+            clipart file(files, name);
+            outcome read = about_file(name, file.reading);
+            // A description that read well may still hold nothing to keep.
+            if (!read.failed() && file.records.empty()) {
+                read.fail(name + ": It holds nothing to draw.");
             }
-            draw_clipart_whole(ui, file, image, setup);
-            return std::nullopt;
+            if (!read.failed()) read.add(draw_clipart_whole(file, image, setup));
+            return read;
         }
         case picture_kind::picture:
             in.reset();
-            return read_any_picture(ui, image, name, page, setup);
+            return read_any_picture(io, image, name, page, setup);
         case picture_kind::unknown:
             break;
     }
-    return name + ": This is not a kind of file that Tavrel Graphics reads.";
+    return refused(name + ": This is not a kind of file that Tavrel Graphics reads.");
 }
 
 }  // namespace tg

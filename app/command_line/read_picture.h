@@ -2,22 +2,21 @@
 // has a signature, else from its extension, then the kind's own reader.
 #pragma once
 
-#include <optional>
 #include <string>
-#include <vector>
 
+#include "base/outcome.h"
 #include "embosser/printer.h"
 #include "image/tavrel.h"
 #include "import/input_formats.h"
-#include "screen/dialogue.h"
+#include "platform/platform.h"
 
 namespace tg {
 
 // Reads the file into the image, as the menus' Get and import items would with the
-// whole-picture viewport, page being the 1-based page of a picture of several. The readers'
-// lines go to the dialogue, whose lines so far are said. When the file cannot be read gives
-// the sentence that says why, naming the file, and takes it out of said when a reader wrote it.
-std::optional<std::string> read_picture(dialogue& ui, std::vector<std::string>& said, tavrel& image,
-                                        const std::string& name, int page, const printer& setup);
+// whole-picture viewport, page being the 1-based page of a picture of several. Gives the
+// readers' lines; when the file cannot be read, the failure is the sentence that says why,
+// naming the file.
+outcome read_picture(platform& io, tavrel& image, const std::string& name, int page,
+                     const printer& setup);
 
 }  // namespace tg

@@ -36,16 +36,6 @@ constexpr int status_usage = 2;
 // The check found something that fingers cannot read.
 constexpr int status_found = 3;
 
-// Lines of the menus' commands that only say that all went well.
-constexpr std::array<std::string_view, 6> quiet_lines{
-    image_operation_complete,
-    may_take_some_time,
-    "Found the description - ready to draw.",
-    "Found the description -  ready to draw.",
-    "Input complete.",
-    "Printer output is complete.",
-};
-
 // One command on the picture of slot A, with the program's own records and panels.
 class command_run {
 public:
@@ -74,11 +64,10 @@ public:
         }
         dialogue ui = state->ui();
         tavrel& image = *state->image_slots[0];
-        if (const auto problem = read_picture(ui, io.report_lines, image, request.input,
-                                              request.options.page.value_or(1), *state->setup)) {
-            return fail(*problem);
-        }
-        if (const auto problem = apply_options(ui, image)) {
+        done =
+            read_picture(io, image, request.input, request.options.page.value_or(1), *state->setup);
+        if (const auto problem = done.failure()) return fail(*problem);
+        if (const auto problem = apply_options(image)) {
             return fail(request.input + ": " + *problem);
         }
         switch (request.kind) {
@@ -124,11 +113,11 @@ private:
     }
 
     // The options in their fixed order; a sentence when one cannot be applied.
-    std::optional<std::string> apply_options(dialogue& ui, tavrel& image) {
+    std::optional<std::string> apply_options(tavrel& image) {
         const picture_options& options = request.options;
         tavrel& work = *state->image_slots[work_slot];
-        if (options.smooth) say_if_blank(ui, smooth_image(image, work));
-        if (options.edge) say_if_blank(ui, detect_edges(image, work, *options.edge));
+        if (options.smooth) remark_if_blank(smooth_image(image, work));
+        if (options.edge) remark_if_blank(detect_edges(image, work, *options.edge));
         // A black-and-white picture needs no threshold; a gray one takes it as the menu does.
         if (options.threshold && !is_black_and_white(image)) {
             const uint16_t maximum = max_dot(image);
@@ -146,16 +135,15 @@ private:
         if (options.flip == flip_direction::down) flip_horizontal_axis(image);
         const std::string& table = options.table ? *options.table : state->setup->braille_table;
         for (const label_option& label : options.labels) {
-            if (const auto problem = place_label(ui, image, table, label)) return problem;
+            if (const auto problem = place_label(image, table, label)) return problem;
         }
         if (options.clean && is_black_and_white(image)) remove_dots(image, find_loose_dots(image));
         return std::nullopt;
     }
 
     // One label, as the label item places it at a typed cell line and cell.
-    static std::optional<std::string> place_label(dialogue& ui, tavrel& image,
-                                                  const std::string& table,
-                                                  const label_option& label) {
+    std::optional<std::string> place_label(tavrel& image, const std::string& table,
+                                           const label_option& label) {
         std::u32string text;
         for (std::size_t at = 0; at < label.text.size();) {
             const int32_t character = next_utf8(label.text, at);
@@ -176,19 +164,21 @@ private:
                                label.line, label.cell, lines.back().c_str());
         }
         // The placing line itself only says that all went well.
-        for (std::size_t i = 0; i + 1 < lines.size(); ++i) ui.say(lines[i]);
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) done.remark(lines[i]);
         return std::nullopt;
     }
 
-    // The lines the readers and operations wrote that say more than that all went well, each
-    // as a remark on the file.
+    // A smoothing or an edge detector that leaves no dot says so, as the menus do.
+    void remark_if_blank(equalize_result result) {
+        if (result == equalize_result::blank) done.remark(image_is_blank);
+    }
+
+    // What the reader and the options had to say, each as a remark on the file.
     void pass_remarks() {
-        for (const std::string& line : io.report_lines) {
-            bool quiet = false;
-            for (std::string_view known : quiet_lines) quiet = quiet || line == known;
-            if (!quiet) io.complain("tavrel: " + request.input + ": " + line);
+        for (const std::string& line : done.texts(line_role::remark)) {
+            io.complain("tavrel: " + request.input + ": " + line);
         }
-        io.report_lines.clear();
+        done = {};
     }
 
     int check(const tavrel& image) {
@@ -235,6 +225,8 @@ private:
     command_line_platform& io;
     const command_request& request;
     std::unique_ptr<program> state;
+    // What the reading and the changes did so far.
+    outcome done;
 };
 
 }  // namespace
