@@ -8,11 +8,13 @@
 
 namespace tg {
 
-// A picture's darkness at full resolution, row by row: 0 white paper, 255 full ink.
+// A picture's darkness, row by row: 0 white paper, 255 full ink. Each pixel stands for
+// reduction x reduction pixels of the picture (1: read at full resolution).
 struct gray_picture {
     uint32_t width = 0;
     uint32_t height = 0;
     std::vector<uint8_t> darkness;
+    int reduction = 1;
 };
 
 // In pixels, 0-based; left and top inside the box, right and bottom just past it.

@@ -33,7 +33,7 @@ std::u32string unicode_of(const std::string& text) {
 
 // The free place for count cells whose first cell is nearest the area's top left cell, within
 // label_search_cells of the area's cells.
-std::optional<cell_run> nearest_place(const tavrel& image, const print_area& area, int count) {
+std::optional<cell_run> nearest_place(const tavrel& image, const dot_box& area, int count) {
     const int top = area.top / cell_height;
     const int left = area.left / cell_width;
     const int bottom = area.bottom / cell_height;
@@ -56,7 +56,7 @@ std::optional<cell_run> nearest_place(const tavrel& image, const print_area& are
 }
 
 // Writes the cells at the nearest free place; false when there is none.
-bool placed(tavrel& image, const print_area& area, const label_cells& label) {
+bool placed(tavrel& image, const dot_box& area, const label_cells& label) {
     if (!has_raised_dots(label)) return false;
     const std::optional<cell_run> place =
         nearest_place(image, area, static_cast<int>(label.cells.size()));
@@ -67,15 +67,16 @@ bool placed(tavrel& image, const print_area& area, const label_cells& label) {
 
 }  // namespace
 
-print_area dots_of_print(const tavrel& image, int enlarge, const pixel_box& box) {
-    if (box.right <= box.left || box.bottom <= box.top) return {};
-    const int last_x = dot_of_pixel(box.right - 1, image.source_left, image.scale, enlarge) +
+dot_box dots_of_print(const tavrel& image, int enlarge, const pixel_box& box) {
+    const int last_x = dot_of_pixel(std::max(box.right, box.left + 1) - 1, image.source_left,
+                                    image.scale, enlarge) +
                        std::max(enlarge, 1) - 1;
-    const int last_y = dot_of_pixel(box.bottom - 1, image.source_top, image.scale, enlarge) +
+    const int last_y = dot_of_pixel(std::max(box.bottom, box.top + 1) - 1, image.source_top,
+                                    image.scale, enlarge) +
                        std::max(enlarge, 1) - 1;
-    print_area area{dot_of_pixel(box.left, image.source_left, image.scale, enlarge) - 1,
-                    dot_of_pixel(box.top, image.source_top, image.scale, enlarge) - 1, last_x + 1,
-                    last_y + 1};
+    dot_box area{dot_of_pixel(box.left, image.source_left, image.scale, enlarge) - 1,
+                 dot_of_pixel(box.top, image.source_top, image.scale, enlarge) - 1, last_x + 1,
+                 last_y + 1};
     area.left = std::max(area.left, 0);
     area.top = std::max(area.top, 0);
     area.right = std::min(area.right, image.width - 1);
@@ -85,7 +86,7 @@ print_area dots_of_print(const tavrel& image, int enlarge, const pixel_box& box)
 
 print_placing place_print_labels(tavrel& image, const std::string& table,
                                  const std::vector<text_line>& lines,
-                                 const std::vector<print_area>& areas) {
+                                 const std::vector<dot_box>& areas) {
     print_placing placing;
     std::vector<key_entry> key;
     int next_number = 1;

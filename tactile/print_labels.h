@@ -7,16 +7,9 @@
 
 #include "image/tavrel.h"
 #include "import/text_reader.h"
+#include "tactile/tactile_drawing.h"
 
 namespace tg {
-
-// Dots, 0-based, the sides included; blank when right < left.
-struct print_area {
-    int left = 0;
-    int top = 0;
-    int right = -1;
-    int bottom = -1;
-};
 
 // A label is placed with its first cell at most this many cells beyond the box's cells.
 constexpr int label_search_cells = 6;
@@ -24,7 +17,7 @@ constexpr int label_search_cells = 6;
 // The dots that the box's pixels fall into, under the image's whole-picture viewport with the
 // picture enlarged `enlarge` times (each pixel then k x k dots), and one dot around, inside the
 // image.
-print_area dots_of_print(const tavrel& image, int enlarge, const pixel_box& box);
+dot_box dots_of_print(const tavrel& image, int enlarge, const pixel_box& box);
 
 struct print_placing {
     // False when the table cannot be loaded: nothing was placed.
@@ -40,6 +33,6 @@ struct print_placing {
 // replaces the image's key. A black and white image is expected.
 print_placing place_print_labels(tavrel& image, const std::string& table,
                                  const std::vector<text_line>& lines,
-                                 const std::vector<print_area>& areas);
+                                 const std::vector<dot_box>& areas);
 
 }  // namespace tg

@@ -54,7 +54,7 @@ TEST(PrintLabels, BoxesInDotsHoldTheirPixelsAndOneDotAround) {
         SCOPED_TRACE(c.name);
         tavrel image = sized_image(60, 40);
         image.scale = c.scale;
-        const print_area area = dots_of_print(image, c.enlarge, c.box);
+        const dot_box area = dots_of_print(image, c.enlarge, c.box);
         EXPECT_EQ(area.left, c.left);
         EXPECT_EQ(area.top, c.top);
         EXPECT_EQ(area.right, c.right);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 
+#include "import/gray_page.h"
 #include "import/picture_formats.h"
 #include "platform/child_process.h"
 #include "platform/file_system.h"
@@ -52,21 +53,10 @@ std::string png_of_svg(const std::string& svg) {
 }
 
 gray_picture gray_of_png(const std::string& png) {
-    gray_picture picture;
     std::string failure;
     const std::unique_ptr<picture_decoder> page = open_png_bytes(png, failure);
-    if (!page || !page->open_page(0)) return picture;
-    picture.width = page->size().width;
-    picture.height = page->size().height;
-    picture.darkness.assign(std::size_t{picture.width} * picture.height, 0);
-    picture_row row;
-    while (page->next_row(row)) {
-        for (uint32_t i = 0; i < row.count; ++i) {
-            picture.darkness[std::size_t{row.y} * picture.width + row.first_x + i * row.step_x] =
-                row.darkness[i];
-        }
-    }
-    return picture;
+    if (!page || !page->open_page(0)) return {};
+    return read_gray_page(*page).value_or(gray_picture{});
 }
 
 }  // namespace tg

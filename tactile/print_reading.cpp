@@ -1,0 +1,34 @@
+// Reading the page and laying the lines' boxes onto the dots.
+#include "tactile/print_reading.h"
+
+#include <memory>
+
+#include "import/gray_page.h"
+#include "import/picture_dots.h"
+#include "import/viewport.h"
+#include "tactile/print_labels.h"
+
+namespace tg {
+
+print_found find_print(picture_decoder& page, const printer& setup) {
+    print_found found;
+    // The viewport the drawing will have.
+    auto fitted = std::make_unique<tavrel>();
+    const picture_size full = page.size();
+    size_for_import(*fitted, setup, static_cast<uint16_t>(full.width),
+                    static_cast<uint16_t>(full.height));
+    const int enlarge = enlargement_for(*fitted);
+    const std::optional<gray_picture> pixels = read_gray_page(page);
+    if (!pixels) return found;
+    found.read = true;
+    found.reading = read_text_lines(*pixels, setup.text_language);
+    const auto k = static_cast<uint32_t>(pixels->reduction);
+    for (const text_line& line : found.reading.lines) {
+        const pixel_box box{line.box.left * k, line.box.top * k, line.box.right * k,
+                            line.box.bottom * k};
+        found.boxes.push_back(dots_of_print(*fitted, enlarge, box));
+    }
+    return found;
+}
+
+}  // namespace tg
