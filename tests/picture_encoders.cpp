@@ -242,6 +242,48 @@ std::string gif_bytes(const std::vector<test_picture>& frames) {
     return out;
 }
 
+std::string gif_animation(uint32_t width, uint32_t height, const std::vector<gif_frame>& frames) {
+    std::string out;
+    int error = 0;
+    GifFileType* gif = EGifOpen(&out, write_gif, &error);
+    ColorMapObject* grays = GifMakeMapObject(256, nullptr);
+    for (int i = 0; i < 256; ++i) {
+        const auto level = static_cast<GifByteType>(i);
+        grays->Colors[i] = {level, level, level};
+    }
+    EGifSetGifVersion(gif, true);
+    EGifPutScreenDesc(gif, static_cast<int>(width), static_cast<int>(height), 8, 255, grays);
+    for (const gif_frame& frame : frames) {
+        GraphicsControlBlock control{};
+        control.DisposalMode = frame.disposal;
+        control.TransparentColor = frame.transparent;
+        GifByteType block[4];
+        const auto length = EGifGCBToExtension(&control, block);
+        EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), block);
+        const test_picture& picture = frame.picture;
+        EGifPutImageDesc(gif, static_cast<int>(frame.left), static_cast<int>(frame.top),
+                         static_cast<int>(picture.width), static_cast<int>(picture.height),
+                         frame.interlaced, nullptr);
+        // Interlaced lines are written in the order of the passes.
+        std::vector<uint32_t> order;
+        for (const auto& [first, step] :
+             frame.interlaced
+                 ? std::vector<std::pair<uint32_t, uint32_t>>{{0, 8}, {4, 8}, {2, 4}, {1, 2}}
+                 : std::vector<std::pair<uint32_t, uint32_t>>{{0, 1}}) {
+            for (uint32_t y = first; y < picture.height; y += step) order.push_back(y);
+        }
+        for (uint32_t y : order) {
+            std::vector<GifPixelType> line(
+                &picture.levels[std::size_t{y} * picture.width],
+                &picture.levels[std::size_t{y} * picture.width] + picture.width);
+            EGifPutLine(gif, line.data(), static_cast<int>(picture.width));
+        }
+    }
+    EGifCloseFile(gif, &error);
+    GifFreeMapObject(grays);
+    return out;
+}
+
 std::string webp_bytes(const test_picture& picture, bool lossless) {
     std::vector<uint8_t> rgba;
     for (std::size_t i = 0; i < picture.levels.size(); ++i) {

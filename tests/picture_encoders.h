@@ -37,6 +37,19 @@ std::string png_bytes(const test_picture& picture, png_kind kind);
 std::string jpeg_bytes(const test_picture& picture, int quality);
 // One frame a picture, all of the first one's size; several make an animation.
 std::string gif_bytes(const std::vector<test_picture>& frames);
+// One frame of an animation at its place on the screen; its levels are indexes into the map of
+// the 256 grays (index i is gray level i).
+struct gif_frame {
+    uint32_t left = 0;
+    uint32_t top = 0;
+    test_picture picture;
+    // GIF's disposal: 1 leave it, 2 clear to the background, 3 put back what was there.
+    int disposal = 1;
+    // The index that stands for no pixel, or -1.
+    int transparent = -1;
+    bool interlaced = false;
+};
+std::string gif_animation(uint32_t width, uint32_t height, const std::vector<gif_frame>& frames);
 std::string webp_bytes(const test_picture& picture, bool lossless);
 
 // palette8: the colours (at most 256 of them) in a colour map.
