@@ -251,12 +251,6 @@ void expect_one_line_at_level_1(const std::string& keys, const std::string& line
     EXPECT_EQ(io.screen_at_key(keys.size()).text(15, 2, static_cast<int>(line.size())), line);
 }
 
-TEST(MenuTree, PictureItemsNotYetBuiltSaySoAndLeadBackToLevelOne) {
-    for (const char* item : {"3"}) {
-        expect_one_line_at_level_1(std::string("74") + item, "This item is not available yet.");
-    }
-}
-
 TEST(MenuTree, ArrowKeysAreNotSelections) {
     test_platform io{std::vector<int>{key_left_arrow, key_other, key_escape, 'y'}};
     run_program(io);

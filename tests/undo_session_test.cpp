@@ -98,10 +98,10 @@ TEST(UndoSession, TheExchangedImagesComeBackToTheirSlots) {
 
 TEST(UndoSession, CommandsThatChangeNoSlotKeepNothing) {
     // A skipped fill, statistics, a refused exchange, a save, a print, a tactile drawing left
-    // at its file question, the picture item not yet built and a check that finds nothing
+    // at its file question, a chart left at its file question and a check that finds nothing
     // change no slot.
     for (const char* keys :
-         {"115d", "51", "122aa", "33bns.tav\r", "31a\r", "72", "742\r", "743", "744a"}) {
+         {"115d", "51", "122aa", "33bns.tav\r", "31a\r", "72", "742\r", "743\r", "744a"}) {
         SCOPED_TRACE(keys);
         test_platform io{std::string(keys) + undo + "\x1by"};
         session(io);
