@@ -252,6 +252,9 @@ std::optional<refused> chart_drawing::draw() {
         range.low = std::min(range.low, 0.0);
         range.high = std::max(range.high, 0.0);
     }
+    if (!choose_ticks(range.low, range.high, [](const tick_scale&) { return true; })) {
+        return refused{"The numbers are too large for a chart."};
+    }
     if (!labels.table_loads()) {
         return refused{
             format_text("No braille table can be made of %s.", request.braille_table.c_str())};

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tactile/touch_check.h"
 #include "tests/chart_reading.h"
 #include "tests/image_builders.h"
 
@@ -28,6 +29,12 @@ drawn_chart chart_of(const std::string& csv, chart_kind kind, const std::string&
     EXPECT_TRUE(reading.table);
     if (!reading.table) return made;
     made.outcome = draw_chart(made.image, *reading.table, {kind, title, table_name});
+    // Every chart passes the check for what fingers cannot read.
+    if (made.outcome.drawn) {
+        const touch_findings findings = check_touch(made.image);
+        EXPECT_EQ(finding_count(findings), 0)
+            << testing::PrintToString(touch_check_lines(findings));
+    }
     return made;
 }
 
@@ -301,6 +308,8 @@ TEST(Chart, RefusalsInOneLine) {
          "A chart of points needs numbers in its first column."},
         {"A,B\na,1\nb,2\nc,3\nd,4\ne,5\nf,6\ng,7\nh,8\ni,9\nj,10\n", chart_kind::bars, 60, 126,
          "The chart needs 108 dots across; the page has 60."},
+        {"A,B\na,-1.7e308\nb,1.7e308\n", chart_kind::lines, 126, 126,
+         "The numbers are too large for a chart."},
         {"A,B\na,1\nb,2\n", chart_kind::bars, 126, 20,
          "The chart needs 21 dots down; the page has 20."},
     };

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace tg {
 namespace {
@@ -37,6 +38,8 @@ std::optional<tick_scale> choose_ticks(double low, double high,
     // Equal values get ticks a step of their own size or less apart.
     if (!(span > 0)) span = 10 * std::max(std::abs(high), std::abs(low));
     if (!(span > 0)) span = 10;
+    // Values near the largest double: their difference, or ten times them, is infinite.
+    if (!std::isfinite(span)) span = std::numeric_limits<double>::max();
     const int start = static_cast<int>(std::floor(std::log10(span))) - 1;
     for (int exponent = start; exponent <= start + exponent_span; ++exponent) {
         for (const int mantissa : mantissas) {
@@ -58,6 +61,10 @@ std::optional<tick_scale> choose_ticks(double low, double high,
                 }
             }
             scale.count = static_cast<int>(last - scale.first + 1);
+            // Near the largest double a tick beyond the values may be none.
+            if (!std::isfinite(scale.value(0)) || !std::isfinite(scale.value(scale.count - 1))) {
+                continue;
+            }
             if (placed(scale)) return scale;
         }
     }

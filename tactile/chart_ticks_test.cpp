@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,12 @@ TEST(ChooseTicks, TheFinestStepOfOneTwoOrFiveThatIsPlaced) {
         EXPECT_EQ(texts(*scale), c.ticks);
     }
     EXPECT_FALSE(choose_ticks(0, 1, [](const tick_scale&) { return false; }));
+    // Near the largest double a tick beyond the values is no number.
+    EXPECT_FALSE(choose_ticks(-1.7e308, 1.7e308, [](const tick_scale&) { return true; }));
+    const std::optional<tick_scale> huge =
+        choose_ticks(-1e308, 1e308, [](const tick_scale&) { return true; });
+    ASSERT_TRUE(huge);
+    EXPECT_EQ(huge->value(huge->count - 1), 1e308);
 }
 
 TEST(TickText, WholeNumbersOfStepsWithTheDecimalMark) {
