@@ -64,7 +64,27 @@ picture_answers ask_picture_and_image(dialogue& ui, const printer& setup) {
         return answers;
     }
     answers.page = std::move(page);
+    answers.page_number = chosen;
     return answers;
+}
+
+std::unique_ptr<picture_decoder> reopen_picture(dialogue& ui, const printer& setup,
+                                                const picture_answers& answers) {
+    std::string failure;
+    const child_runner run_child = [&ui](const child_request& request) {
+        return ui.io.run_child(request);
+    };
+    std::unique_ptr<picture_decoder> page = open_picture(
+        ui.io.files(), run_child, answers.name, {setup.page_width, setup.page_height}, failure);
+    if (!page) {
+        refuse_picture(ui, answers.name, failure);
+        return nullptr;
+    }
+    if (!page->open_page(answers.page_number)) {
+        refuse_picture(ui, answers.name, page->failure);
+        return nullptr;
+    }
+    return page;
 }
 
 }  // namespace tg

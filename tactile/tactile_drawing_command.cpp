@@ -4,20 +4,48 @@
 #include <memory>
 #include <vector>
 
+#include "base/file_messages.h"
 #include "base/format_text.h"
 #include "import/picture_questions.h"
 #include "import/viewport.h"
 #include "import/viewport_dialogue.h"
+#include "screen/prompt_line.h"
 #include "screen/report_lines.h"
+#include "tactile/print_labels.h"
+#include "tactile/print_reading.h"
 #include "tactile/tactile_picture.h"
 
 namespace tg {
+namespace {
+
+// The lines of print placed after the drawing: the count and the key, each line of it shown as
+// the screen can show it.
+void place_print(dialogue& ui, const printer& setup, const print_found& found, tavrel& image) {
+    const print_placing placing =
+        place_print_labels(image, setup.braille_table, found.reading.lines, found.boxes);
+    if (!placing.table_loads) {
+        ui.say(format_text("No braille table can be made of %s.",
+                           shown_name(setup.braille_table).c_str()));
+        return;
+    }
+    const int lines = static_cast<int>(found.reading.lines.size());
+    ui.say(format_text("Read %s of print: %d as braille in the picture, %d in the key.",
+                       counted(lines, "line", "lines").c_str(), placing.in_picture,
+                       placing.in_key));
+    for (const key_entry& entry : image.key) {
+        const std::size_t space = entry.text.find(' ');
+        ui.say(format_text("Key %s: %s.", entry.text.substr(0, space).c_str(),
+                           shown_name(entry.text.substr(space + 1)).c_str()));
+    }
+}
+
+}  // namespace
 
 void tactile_drawing_command(dialogue& ui, const printer& setup) {
     picture_answers asked = ask_picture_and_image(ui, setup);
     if (!asked.page) return;
-    // Where nothing may be raised; empty until print is read from the picture.
-    const std::vector<dot_box> blank_boxes;
+    const uint8_t words = ask_yes_no(ui, "Put the picture's printed words into braille? (Y/N): ");
+    const bool read_words = words == 'y' || words == 'Y';
     // The drawing goes into a copy; the slot takes it only when the picture was read whole.
     auto image = std::make_unique<tavrel>(*asked.slot);
     const picture_size size = asked.page->size();
@@ -25,10 +53,27 @@ void tactile_drawing_command(dialogue& ui, const printer& setup) {
                                            static_cast<uint16_t>(size.height)));
     ui.say(may_take_some_time);
     ui.io.show();
-    const tactile_picture_result result =
-        draw_tactile_picture(*asked.page, setup, blank_boxes, *image);
+    // The words are read from the page first, and the page opened again for the drawing, which
+    // leaves the lines' boxes blank.
+    print_found found;
+    std::unique_ptr<picture_decoder> page = std::move(asked.page);
+    if (read_words) {
+        found = find_print(*page, setup);
+        if (!found.read) {
+            refuse_picture(ui, asked.name, page->failure);
+            return;
+        }
+        if (found.reading.outcome == text_reading_outcome::no_language_data) {
+            ui.say(format_text("The words cannot be read: no tesseract data for %s.",
+                               shown_name(found.reading.language).c_str()));
+            found.boxes.clear();
+        }
+        page = reopen_picture(ui, setup, asked);
+        if (!page) return;
+    }
+    const tactile_picture_result result = draw_tactile_picture(*page, setup, found.boxes, *image);
     if (!result.read) {
-        refuse_picture(ui, asked.name, asked.page->failure);
+        refuse_picture(ui, asked.name, page->failure);
         return;
     }
     if (!result.summary) {
@@ -38,6 +83,9 @@ void tactile_drawing_command(dialogue& ui, const printer& setup) {
     const tactile_summary& drawn = *result.summary;
     ui.say(format_text("Drawn from %d colours (%d background, %d textured): %d dots raised.",
                        drawn.classes, drawn.backgrounds, drawn.textures, drawn.raised));
+    if (read_words && found.reading.outcome == text_reading_outcome::read) {
+        place_print(ui, setup, found, *image);
+    }
     *asked.slot = *image;
     ui.say(image_operation_complete);
 }

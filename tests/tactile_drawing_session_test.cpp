@@ -10,6 +10,7 @@
 #include "tests/program_session.h"
 #include "tests/session_keys.h"
 #include "tests/tactile_rules.h"
+#include "tests/text_pictures.h"
 
 namespace tg {
 namespace {
@@ -28,7 +29,7 @@ painted_picture two_countries() {
 }
 
 std::string tactile_into_a(const std::string& name) {
-    return "742" + name + "\r" + "a";
+    return "742" + name + "\r" + "a" + "n";
 }
 
 TEST(TactileDrawingItem, APictureInColourBecomesADrawingOfOutlinesTexturesAndLines) {
@@ -44,6 +45,8 @@ TEST(TactileDrawingItem, APictureInColourBecomesADrawingOfOutlinesTexturesAndLin
                                    }));
     EXPECT_EQ(prompt_at_key(run.io, 3), " Enter a picture file name:");
     EXPECT_EQ(prompt_at_key(run.io, 3 + 8), " Which image? (A/B/C):");
+    EXPECT_EQ(prompt_at_key(run.io, 3 + 9),
+              " Put the picture's printed words into braille? (Y/N):");
     const tavrel& a = run.image_a();
     EXPECT_EQ(a.width, 126);
     EXPECT_EQ(a.height, 126);
@@ -90,7 +93,7 @@ TEST(TactileDrawingItem, RefusalsLeaveTheSlotAsItWas) {
          "742good.png\rx",
          {"The picture is 630 pixels wide and 630 pixels high.", "Skipping image operation."}},
         {"a cut picture",
-         "742cut.png\ra",
+         "742cut.png\ran",
          {"The picture is 630 pixels wide and 630 pixels high.", "This may take some time.",
           "Cannot read the picture in cut.png.", "The file ends before the picture does."}},
     };
@@ -106,6 +109,41 @@ TEST(TactileDrawingItem, RefusalsLeaveTheSlotAsItWas) {
         EXPECT_EQ(lines(run.io.report_lines.begin() + 4, run.io.report_lines.end()), c.said);
         EXPECT_EQ(grid_dots(run.image_a()), 1735);
     }
+}
+
+TEST(TactileDrawingItem, PrintedWordsBecomeLabelsAndTheKey) {
+    ASSERT_TRUE(text_pictures_available());
+    // Lines close under each other beside a dark area: most go into the key with a number.
+    std::vector<printed_text> print;
+    const char* names[] = {"Northern", "Southern", "Eastern", "Western"};
+    for (int i = 0; i < 8; ++i) {
+        print.push_back({20, 100 + 50 * i, 30, std::string(names[i % 4]) + " harbour traffic"});
+    }
+    print.push_back({700, 1200, 50, "Harbour"});
+    const std::string png =
+        png_of_svg(svg_page(1260, 1260, {{480, 0, 780, 1000, "#203060"}}, print));
+    session_run run("742words.png\ray" + leave_program, {{"words.png", png}});
+    const std::vector<std::string>& said = run.io.report_lines;
+    ASSERT_GE(said.size(), 6u);
+    EXPECT_EQ(said.back(), "Image operation complete.");
+    EXPECT_EQ(said[3], "Read 9 lines of print: 1 as braille in the picture, 8 in the key.");
+    EXPECT_EQ(said[4], "Key 1: Northern harbour traffic.");
+    EXPECT_EQ(run.image_a().key.size(), 8u);
+    EXPECT_EQ(run.image_a().key[1].text, "2 Southern harbour traffic");
+}
+
+TEST(TactileDrawingItem, ALanguageWithoutDataDrawsWithoutTheWords) {
+    const std::string good = png_bytes(encoded_picture(two_countries()), png_kind::rgb8);
+    session_run run("742good.png\ray" + leave_program,
+                    {{"good.png", good}, {"/opt/tavrel/tavrel.cfg", "Language=xyz\r\n"}});
+    EXPECT_EQ(run.io.report_lines, (lines{
+                                       "The picture is 630 pixels wide and 630 pixels high.",
+                                       "This may take some time.",
+                                       "The words cannot be read: no tesseract data for xyz.",
+                                       "Drawn from 3 colours (1 background, 2 textured): 1735 "
+                                       "dots raised.",
+                                       "Image operation complete.",
+                                   }));
 }
 
 }  // namespace
