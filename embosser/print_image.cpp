@@ -25,16 +25,18 @@ void print_image(dialogue& ui, tavrel& image, const printer& setup) {
         if (key == key_escape) return;
         if (key == key_enter) break;
     }
-    send_image_to_printer(ui, image, setup, mode_codes::left_out);
+    ui.tell(send_image_to_printer(ui.io, panel_notice(ui), image, setup, mode_codes::left_out));
 }
 
-bool send_image_to_printer(dialogue& ui, tavrel& image, const printer& setup, mode_codes codes) {
+outcome send_image_to_printer(platform& io, const printer_notice& not_taking, tavrel& image,
+                              const printer& setup, mode_codes codes) {
     const auto code_bytes = [codes](const std::optional<std::string>& code) {
         return codes == mode_codes::around_the_picture && code ? control_code_bytes(*code) : "";
     };
     // One opening for the whole job, form feed included: a print queue gets it as one job.
-    auto out = open_print_job(ui);
-    if (!out) return false;
+    outcome job;
+    auto out = open_print_job(io, not_taking, job);
+    if (!out) return job;
     bool written = out->write(code_bytes(setup.graphics_code));
     each_braille_ascii_line(image, [&](const std::string& line) {
         // After a failure the remaining lines are dropped.
@@ -44,9 +46,8 @@ bool send_image_to_printer(dialogue& ui, tavrel& image, const printer& setup, mo
     });
     if (written) written = out->write(control_code_bytes(setup.form_feed_code));
     if (written) written = out->write(code_bytes(setup.text_code));
-    if (!finish_print_job(ui, *out, written)) return false;
-    ui.say("Printer output is complete.");
-    return true;
+    if (finish_print_job(io, *out, written, job)) job.progress("Printer output is complete.");
+    return job;
 }
 
 }  // namespace tg

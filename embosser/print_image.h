@@ -1,6 +1,7 @@
 // Embossing a black-and-white image as lines of braille cells, then the form feed.
 #pragma once
 
+#include "base/outcome.h"
 #include "embosser/printer.h"
 #include "image/tavrel.h"
 #include "screen/dialogue.h"
@@ -17,8 +18,10 @@ void print_image(dialogue& ui, tavrel& image, const printer& setup);
 // Sends a black-and-white image to the printer as one job, with no question: around the picture
 // the setup's graphics mode code first and its text mode code last when asked (a code that is
 // none or empty sends nothing), and between them one line per band of three dot rows, each
-// ended by a line feed and flushed, then the form feed code. Writes "Printer output is
-// complete." or the line that names the failed printer; true when the whole job was written.
-bool send_image_to_printer(dialogue& ui, tavrel& image, const printer& setup, mode_codes codes);
+// ended by a line feed and flushed, then the form feed code. Gives "Printer output is
+// complete." or the failure that names the printer; not_taking is the notice of a job that
+// waits (see open_print_job).
+outcome send_image_to_printer(platform& io, const printer_notice& not_taking, tavrel& image,
+                              const printer& setup, mode_codes codes);
 
 }  // namespace tg

@@ -38,39 +38,41 @@ void send_control_code(dialogue& ui, const printer& setup, printer_code which) {
     // A code such as "^1" sends nothing: the device is not troubled for it (a print queue
     // would get an empty job).
     if (bytes.empty()) return;
-    auto out = open_print_job(ui);
-    if (!out) return;
-    const bool written = out->write(bytes);
-    finish_print_job(ui, *out, written);
+    outcome job;
+    if (auto out = open_print_job(ui.io, panel_notice(ui), job)) {
+        const bool written = out->write(bytes);
+        finish_print_job(ui.io, *out, written, job);
+    }
+    ui.tell(job);
 }
 
-std::unique_ptr<printer_job> open_print_job(dialogue& ui) {
-    auto job = ui.io.open_printer_job(
-        [&ui] { ui.say("The printer is not taking the job; ESCAPE cancels it."); });
-    if (!job) say_printer_not_opened(ui);
-    return job;
-}
-
-bool finish_print_job(dialogue& ui, printer_job& job, bool written) {
-    const bool closed = job.close();
-    if (job.cancelled()) {
-        ui.say("Printer output was cancelled.");
-        return false;
-    }
-    if (!closed || !written) {
-        say_printer_not_written(ui);
-        return false;
-    }
-    return true;
+printer_notice panel_notice(dialogue& ui) {
+    return [&ui] { ui.say("The printer is not taking the job; ESCAPE cancels it."); };
 }
 
 // The printer's name comes from the environment and may be of any length.
-void say_printer_not_opened(dialogue& ui) {
-    ui.say_fitted(format_text("Cannot open the printer %s.", ui.io.printer_name().c_str()));
+std::unique_ptr<printer_job> open_print_job(platform& io, const printer_notice& not_taking,
+                                            outcome& job) {
+    auto out = io.open_printer_job(not_taking);
+    if (!out) {
+        job.fail(format_text("Cannot open the printer %s.", io.printer_name().c_str()),
+                 panel_fit::at_blanks);
+    }
+    return out;
 }
 
-void say_printer_not_written(dialogue& ui) {
-    ui.say_fitted(format_text("Cannot write to the printer %s.", ui.io.printer_name().c_str()));
+bool finish_print_job(platform& io, printer_job& out, bool written, outcome& job) {
+    const bool closed = out.close();
+    if (out.cancelled()) {
+        job.fail("Printer output was cancelled.");
+        return false;
+    }
+    if (!closed || !written) {
+        job.fail(format_text("Cannot write to the printer %s.", io.printer_name().c_str()),
+                 panel_fit::at_blanks);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace tg

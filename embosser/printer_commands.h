@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "base/outcome.h"
 #include "embosser/printer.h"
 #include "screen/dialogue.h"
 
@@ -14,16 +15,18 @@ enum class printer_code { form_feed, graphics, text, double_side, single_side };
 // Sends the setup's code; a code that is none or empty is "not defined".
 void send_control_code(dialogue& ui, const printer& setup, printer_code which);
 
-// The device named by platform::printer_name() could not be opened, or lost bytes.
-// Opens the printer for one job, watched: ESCAPE cancels it, and after 30 s without an end it
-// says "The printer is not taking the job; ESCAPE cancels it." once. Says that the printer
-// cannot be opened and gives null when it cannot.
-std::unique_ptr<printer_job> open_print_job(dialogue& ui);
-// Closes the job; a cancelled job says "Printer output was cancelled.", a failed one that the
-// printer cannot be written. True when every byte went through.
-bool finish_print_job(dialogue& ui, printer_job& job, bool written);
+// The notice of a job that the printer is not taking, said on the Report Panel as it comes:
+// "The printer is not taking the job; ESCAPE cancels it.".
+printer_notice panel_notice(dialogue& ui);
 
-void say_printer_not_opened(dialogue& ui);
-void say_printer_not_written(dialogue& ui);
+// Opens the printer for one job, watched: ESCAPE cancels it, and after 30 s without an end the
+// notice is given once. Gives null when it cannot, and the job fails with the line that says
+// the device named by platform::printer_name() cannot be opened.
+std::unique_ptr<printer_job> open_print_job(platform& io, const printer_notice& not_taking,
+                                            outcome& job);
+// Closes the job; a cancelled job fails with "Printer output was cancelled.", one that lost
+// bytes with the line that says the printer cannot be written. True when every byte went
+// through.
+bool finish_print_job(platform& io, printer_job& out, bool written, outcome& job);
 
 }  // namespace tg

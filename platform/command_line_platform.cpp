@@ -30,10 +30,6 @@ int command_line_platform::read_key() {
     return escape_key;
 }
 
-void command_line_platform::line_written(const std::string& panel_title, const std::string& text) {
-    if (panel_title == "Report Panel") report_lines.push_back(text);
-}
-
 const char* command_line_platform::printer_setting() const {
     if (printer_target) return printer_target->c_str();
     return std::getenv("TAVREL_PRINTER");

@@ -1,11 +1,10 @@
 // The platform of the command line: the host's files and printer device, with a screen that
-// is never shown and a keyboard that is never read. The lines that the computations write to
-// the Report Panel are kept for the command line to pass on.
+// is never shown and a keyboard that is never read. The commands make no panel: what they did
+// comes back to them as values.
 #pragma once
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/host_file_system.h"
 #include "platform/platform.h"
@@ -18,8 +17,6 @@ public:
 
     // The printer: the target when one is given, else the one TAVREL_PRINTER names.
     std::optional<std::string> printer_target;
-    // Every line written to the Report Panel, in order.
-    std::vector<std::string> report_lines;
 
     // Standard output, byte for byte; false when it could not be written.
     bool print(const std::string& bytes);
@@ -30,7 +27,7 @@ public:
     void show() override {}
     // Nothing is asked on the terminal: every question is answered ESCAPE.
     int read_key() override;
-    void line_written(const std::string& panel_title, const std::string& text) override;
+    void line_written(const std::string&, const std::string&) override {}
     void bell() override {}
     // No view is ever shown: nothing reaches a terminal.
     void show_view(const full_screen&) override {}

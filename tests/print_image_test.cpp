@@ -181,6 +181,45 @@ TEST(PrintImage, ALongPrinterNameSplitsTheFailureAtAWordBoundary) {
     }
 }
 
+// The job without a panel, as the command line sends it: what happened comes back as a value,
+// a long printer name whole in the one failure line that the panel splits.
+TEST(SendImageToPrinter, GivesWhatHappenedWithoutAPanel) {
+    const std::string name = "|lpr -P braille-embosser-in-the-resource-room -o media=braille";
+    struct job_case {
+        const char* title;
+        bool fails_to_open;
+        long limit;
+        std::vector<outcome_line> lines;
+    };
+    const std::vector<job_case> cases{
+        {"taken", false, -1, {{line_role::progress, "Printer output is complete."}}},
+        {"not opened",
+         true,
+         -1,
+         {{line_role::failure, "Cannot open the printer " + name + ".", panel_fit::at_blanks}}},
+        {"bytes lost",
+         false,
+         3,
+         {{line_role::failure, "Cannot write to the printer " + name + ".", panel_fit::at_blanks}}},
+    };
+    for (const job_case& c : cases) {
+        SCOPED_TRACE(c.title);
+        test_platform io{""};
+        io.printer_label = name;
+        io.printer_fails = c.fails_to_open;
+        io.printer_limit = c.limit;
+        tavrel image;
+        image.width = 2;
+        image.height = 3;
+        set_dot(image, 0, 0, 1);
+        printer setup;
+        const outcome job = send_image_to_printer(
+            io, [] {}, image, setup, mode_codes::left_out);
+        EXPECT_EQ(job.lines, c.lines);
+        EXPECT_TRUE(io.report_lines.empty());
+    }
+}
+
 TEST(PrintMenu, BlankImageSendsOnlyTheFormFeed) {
     test_platform io{"31a\r\x1by"};
     run_program(io);

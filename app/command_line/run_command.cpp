@@ -36,12 +36,12 @@ constexpr int status_usage = 2;
 // The check found something that fingers cannot read.
 constexpr int status_found = 3;
 
-// One command on the picture of slot A, with the program's own records and panels.
+// One command on the picture of slot A, with the program's own image records and setup. Every
+// reader, change and job gives what it did as a value: nothing is written to a panel.
 class command_run {
 public:
     command_run(command_line_platform& io, const command_request& request)
         : io(io), request(request), state(std::make_unique<program>(io)) {
-        state->report_panel = std::make_unique<winframe>(io, 2, 14, 79, 23, "Report Panel");
         state->setup = load_program_setup(io);
         if (state->setup->setup_file_too_large) {
             io.complain("tavrel: The setup file is too large: the defaults are used.");
@@ -62,7 +62,6 @@ public:
                             output_extensions_listed() + ".");
             }
         }
-        dialogue ui = state->ui();
         tavrel& image = *state->image_slots[0];
         done =
             read_picture(io, image, request.input, request.options.page.value_or(1), *state->setup);
@@ -89,17 +88,12 @@ public:
                 return save(image, *output);
             case command_kind::emboss: {
                 if (!is_black_and_white(image)) return fail(needs_black_and_white(request.input));
-                const std::size_t before = io.report_lines.size();
-                if (!send_image_to_printer(ui, image, *state->setup, request.codes)) {
-                    // The printer's own line names it and says what failed; a long name has
-                    // split it at blanks on the panel, and standard error takes it whole.
-                    std::string line;
-                    for (std::size_t i = before; i < io.report_lines.size(); ++i) {
-                        line += (line.empty() ? "" : " ") + io.report_lines[i];
-                    }
-                    io.report_lines.resize(before);
-                    return fail(line);
-                }
+                // Nothing watches a job here: the notice of a waiting printer has no one to
+                // tell.
+                const outcome job = send_image_to_printer(
+                    io, [] {}, image, *state->setup, request.codes);
+                // The printer's own line names it and says what failed, whole.
+                if (const auto failure = job.failure()) return fail(*failure);
                 return finish();
             }
             default:
