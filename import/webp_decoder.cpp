@@ -1,7 +1,7 @@
-// WebP pictures through libwebp: still pictures decoded to RGBA, scaled down by the library
-// when the dots are large enough; animations through its animation decoder, which gives each
-// frame whole as the animation shows it. The file is held in memory while it is read, as
-// libwebp reads it.
+// WebP pictures through libwebp: still pictures decoded to RGBA by its incremental decoder,
+// fed the file a block at a time and scaled down by the library when the dots are large
+// enough; animations through its animation decoder, which reads the whole file and gives each
+// frame whole as the animation shows it.
 #include "import/picture_formats.h"
 
 #if TAVREL_WEBP
@@ -19,7 +19,12 @@ namespace tg {
 #if TAVREL_WEBP
 namespace {
 
-// Larger files are refused before they are read into memory.
+// The file is handed to libwebp in blocks of this size.
+constexpr std::size_t input_block = std::size_t{1} << 16;
+// The features of a still picture stand in its first bytes, after any colour profile: beyond
+// this much its start is refused.
+constexpr std::size_t head_limit = std::size_t{16} << 20;
+// Larger animations and lossless pictures are refused before they are read into memory.
 constexpr uint32_t file_limit = uint32_t{256} << 20;
 // libwebp decodes a whole picture at once, four bytes a pixel, and an animation into two
 // canvases; beyond these sizes the memory it would take is refused.
@@ -41,56 +46,24 @@ std::string reason_of(VP8StatusCode status) {
 
 class webp_decoder : public picture_decoder {
 public:
-    bool start(input_file& file) {
-        const uint32_t bytes = file.size();
-        if (bytes > file_limit) {
-            failure = "The file is larger than the 256 MB a WebP picture may take.";
-            return false;
-        }
-        data.resize(bytes);
-        file.seek(0);
-        if (file.read(data.data(), data.size()) != data.size()) {
-            failure = "The file could not be read whole.";
-            return false;
-        }
-        const VP8StatusCode status = WebPGetFeatures(data.data(), data.size(), &features);
-        if (status != VP8_STATUS_OK) {
-            failure = reason_of(status);
-            return false;
-        }
+    explicit webp_decoder(std::unique_ptr<input_file> opened) : file(std::move(opened)) {}
+
+    bool start() {
+        if (!read_head()) return false;
         full = {static_cast<uint32_t>(features.width), static_cast<uint32_t>(features.height)};
         if (!picture_size_allowed(full)) {
             failure = picture_size_refusal(full);
             return false;
         }
-        if (features.has_animation) {
-            if (uint64_t{full.width} * full.height > animation_pixel_limit) {
-                failure = "The WebP animation is larger than the 50 million pixels read.";
-                return false;
-            }
-            WebPAnimDecoderOptions options;
-            if (!WebPAnimDecoderOptionsInit(&options)) return out_of_memory();
-            options.color_mode = MODE_RGBA;
-            options.use_threads = 0;
-            const WebPData whole{data.data(), data.size()};
-            animation = WebPAnimDecoderNew(&whole, &options);
-            WebPAnimInfo info{};
-            if (animation == nullptr || !WebPAnimDecoderGetInfo(animation, &info)) {
-                failure = "The WebP animation is damaged.";
-                return false;
-            }
-            frames = static_cast<int>(std::min<uint32_t>(info.frame_count, 65535));
-            if (frames < 1) {
-                failure = "The WebP animation holds no picture.";
-                return false;
-            }
-        }
-        return true;
+        return !features.has_animation || start_animation();
     }
     ~webp_decoder() override {
         if (animation != nullptr) WebPAnimDecoderDelete(animation);
+        if (incremental != nullptr) WebPIDelete(incremental);
         if (decoded) WebPFreeDecBuffer(&config.output);
     }
+    webp_decoder(const webp_decoder&) = delete;
+    webp_decoder& operator=(const webp_decoder&) = delete;
 
     int page_count() const override { return frames; }
     bool open_page(int page) override {
@@ -105,13 +78,19 @@ public:
         used = reduction == 2 || reduction == 4 || reduction == 8 ? reduction : 1;
         return used;
     }
+    bool ask_colour() override {
+        if (begun) return false;
+        colour_wanted = true;
+        return true;
+    }
 
     bool next_row(picture_row& row) override {
         if (!begun) {
             begun = true;
-            if (!(features.has_animation ? decode_frame() : decode_still())) return false;
+            if (!(features.has_animation ? decode_frame() : begin_still())) return false;
         }
-        if (next >= rows) return false;
+        if (!failure.empty() || next >= rows) return false;
+        if (next >= ready && !decode_more()) return false;
         const uint8_t* rgba = pixels + std::size_t{next} * stride;
         for (uint32_t x = 0; x < columns; ++x) {
             const uint8_t* p = rgba + std::size_t{x} * 4;
@@ -129,19 +108,75 @@ public:
         return true;
     }
 
-    bool ask_colour() override {
-        if (begun) return false;
-        colour_wanted = true;
-        return true;
-    }
-
 private:
     bool out_of_memory() {
         failure = "There is not enough memory to read the picture.";
         return false;
     }
 
-    bool decode_still() {
+    // Reads the start of the file until libwebp knows the picture's features from it.
+    bool read_head() {
+        file->seek(0);
+        std::size_t wanted = input_block;
+        for (;;) {
+            const std::size_t had = head.size();
+            head.resize(wanted);
+            head.resize(had + file->read(head.data() + had, wanted - had));
+            const VP8StatusCode status = WebPGetFeatures(head.data(), head.size(), &features);
+            if (status == VP8_STATUS_OK) return true;
+            if (status != VP8_STATUS_NOT_ENOUGH_DATA || head.size() < wanted ||
+                wanted >= head_limit) {
+                failure = reason_of(status);
+                return false;
+            }
+            wanted *= 2;
+        }
+    }
+
+    // The rest of the file after its start, for the readings that take it whole.
+    bool read_rest() {
+        if (file->size() > file_limit) {
+            failure = "The file is larger than the 256 MB a WebP picture may take.";
+            return false;
+        }
+        const std::size_t had = head.size();
+        head.resize(std::max<std::size_t>(file->size(), had));
+        if (file->read(head.data() + had, head.size() - had) != head.size() - had) {
+            failure = "The file could not be read whole.";
+            return false;
+        }
+        return true;
+    }
+
+    // libwebp's animation decoder reads the whole file at once.
+    bool start_animation() {
+        if (uint64_t{full.width} * full.height > animation_pixel_limit) {
+            failure = "The WebP animation is larger than the 50 million pixels read.";
+            return false;
+        }
+        if (!read_rest()) return false;
+        WebPAnimDecoderOptions options;
+        if (!WebPAnimDecoderOptionsInit(&options)) return out_of_memory();
+        options.color_mode = MODE_RGBA;
+        options.use_threads = 0;
+        const WebPData whole{head.data(), head.size()};
+        animation = WebPAnimDecoderNew(&whole, &options);
+        WebPAnimInfo info{};
+        if (animation == nullptr || !WebPAnimDecoderGetInfo(animation, &info)) {
+            failure = "The WebP animation is damaged.";
+            return false;
+        }
+        frames = static_cast<int>(std::min<uint32_t>(info.frame_count, 65535));
+        if (frames < 1) {
+            failure = "The WebP animation holds no picture.";
+            return false;
+        }
+        return true;
+    }
+
+    // A still picture goes to libwebp's incremental decoder, which takes the file a block at a
+    // time and keeps only what it still needs; its rows are given as soon as they are decoded.
+    bool begin_still() {
         if (!WebPInitDecoderConfig(&config)) return out_of_memory();
         config.output.colorspace = MODE_RGBA;
         if (used > 1) {
@@ -155,18 +190,74 @@ private:
             failure = "The WebP picture is larger than the 100 million pixels decoded at once.";
             return false;
         }
-        const VP8StatusCode status = WebPDecode(data.data(), data.size(), &config);
+        columns = static_cast<uint32_t>(config.options.use_scaling ? config.options.scaled_width
+                                                                   : features.width);
+        rows = static_cast<uint32_t>(config.options.use_scaling ? config.options.scaled_height
+                                                                : features.height);
+        darkness.assign(columns, 0);
+        if (colour_wanted) colours.assign(std::size_t{columns} * 3, 0);
+        if (features.format == 2) return decode_lossless();
+        incremental = WebPIDecode(nullptr, 0, &config);
+        if (incremental == nullptr) return out_of_memory();
+        decoded = true;
+        return true;
+    }
+
+    // libwebp holds a lossless picture whole while it decodes it, and twice over when it is
+    // fed in blocks: it is decoded from the whole file at once instead.
+    bool decode_lossless() {
+        if (!read_rest()) return false;
+        const VP8StatusCode status = WebPDecode(head.data(), head.size(), &config);
         decoded = true;
         if (status != VP8_STATUS_OK) {
             failure = reason_of(status);
             return false;
         }
-        columns = static_cast<uint32_t>(config.output.width);
-        rows = static_cast<uint32_t>(config.output.height);
         pixels = config.output.u.RGBA.rgba;
         stride = static_cast<std::size_t>(config.output.u.RGBA.stride);
-        darkness.assign(columns, 0);
-        if (colour_wanted) colours.assign(std::size_t{columns} * 3, 0);
+        ready = rows;
+        return true;
+    }
+
+    // Hands libwebp the next blocks of the file until the next row is decoded.
+    bool decode_more() {
+        if (incremental == nullptr) {
+            failure = "The WebP data is damaged.";
+            return false;
+        }
+        while (next >= ready) {
+            std::vector<uint8_t>& block = head;
+            if (!head_given) {
+                head_given = true;
+            } else {
+                block.resize(input_block);
+                block.resize(file->read(block.data(), block.size()));
+            }
+            if (block.empty()) {
+                failure = reason_of(VP8_STATUS_NOT_ENOUGH_DATA);
+                return false;
+            }
+            const VP8StatusCode status = WebPIAppend(incremental, block.data(), block.size());
+            if (status != VP8_STATUS_OK && status != VP8_STATUS_SUSPENDED) {
+                failure = reason_of(status);
+                return false;
+            }
+            int last_row = 0;
+            int width = 0;
+            int height = 0;
+            int row_bytes = 0;
+            const uint8_t* decoded_pixels =
+                WebPIDecGetRGB(incremental, &last_row, &width, &height, &row_bytes);
+            if (decoded_pixels != nullptr) {
+                pixels = decoded_pixels;
+                stride = static_cast<std::size_t>(row_bytes);
+                ready = static_cast<uint32_t>(std::clamp(last_row, 0, static_cast<int>(rows)));
+            }
+            if (status == VP8_STATUS_OK && next >= ready) {
+                failure = "The WebP data is damaged.";
+                return false;
+            }
+        }
         return true;
     }
 
@@ -181,6 +272,7 @@ private:
         }
         columns = full.width;
         rows = full.height;
+        ready = rows;
         pixels = frame;
         stride = std::size_t{full.width} * 4;
         darkness.assign(columns, 0);
@@ -188,10 +280,15 @@ private:
         return true;
     }
 
-    std::vector<uint8_t> data;
+    std::unique_ptr<input_file> file;
+    // The start of the file, read for the features (the whole file for an animation), then
+    // the block being handed to libwebp.
+    std::vector<uint8_t> head;
+    bool head_given = false;
     WebPBitstreamFeatures features{};
     WebPDecoderConfig config{};
     bool decoded = false;
+    WebPIDecoder* incremental = nullptr;
     WebPAnimDecoder* animation = nullptr;
     picture_size full;
     int frames = 1;
@@ -202,6 +299,8 @@ private:
     std::size_t stride = 0;
     uint32_t columns = 0;
     uint32_t rows = 0;
+    // The rows decoded so far.
+    uint32_t ready = 0;
     uint32_t next = 0;
     bool colour_wanted = false;
     std::vector<uint8_t> darkness;
@@ -211,7 +310,7 @@ private:
 }  // namespace
 
 std::unique_ptr<picture_decoder> open_webp(picture_source& source, std::string& failure) {
-    return started_decoder(std::make_unique<webp_decoder>(), failure, *source.file);
+    return started_decoder(std::make_unique<webp_decoder>(std::move(source.file)), failure);
 }
 
 #else
