@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/dot_pictures.h"
+#include "tests/pef_check.h"
 #include "tests/picture_encoders.h"
 #include "tests/program_session.h"
 #include "tests/session_keys.h"
@@ -111,17 +112,21 @@ TEST(TactileDrawingItem, RefusalsLeaveTheSlotAsItWas) {
     }
 }
 
-TEST(TactileDrawingItem, PrintedWordsBecomeLabelsAndTheKey) {
-    ASSERT_TRUE(text_pictures_available());
-    // Lines close under each other beside a dark area: most go into the key with a number.
+// Lines close under each other beside a dark area, and one word under it: most lines go into
+// the key with a number.
+std::string crowded_words() {
     std::vector<printed_text> print;
     const char* names[] = {"Northern", "Southern", "Eastern", "Western"};
     for (int i = 0; i < 8; ++i) {
         print.push_back({20, 100 + 50 * i, 30, std::string(names[i % 4]) + " harbour traffic"});
     }
     print.push_back({700, 1200, 50, "Harbour"});
-    const std::string png =
-        png_of_svg(svg_page(1260, 1260, {{480, 0, 780, 1000, "#203060"}}, print));
+    return png_of_svg(svg_page(1260, 1260, {{480, 0, 780, 1000, "#203060"}}, print));
+}
+
+TEST(TactileDrawingItem, PrintedWordsBecomeLabelsAndTheKey) {
+    ASSERT_TRUE(text_pictures_available());
+    const std::string png = crowded_words();
     session_run run("742words.png\ray" + leave_program, {{"words.png", png}});
     const std::vector<std::string>& said = run.io.report_lines;
     ASSERT_GE(said.size(), 6u);
@@ -144,6 +149,27 @@ TEST(TactileDrawingItem, ALanguageWithoutDataDrawsWithoutTheWords) {
                                        "dots raised.",
                                        "Image operation complete.",
                                    }));
+}
+
+TEST(TactileDrawingItem, TheKeyGoesWithTheImageIntoExchangesUndoAndBrailleFiles) {
+    ASSERT_TRUE(text_pictures_available());
+    // Drawn into A, exchanged into B and saved from there, the exchange undone.
+    session_run run("742words.png\ray" + std::string("122ab") + "771bnkey.brf\r" +
+                        "772bnkey.pef\r" + "72" + leave_program,
+                    {{"words.png", crowded_words()}});
+    EXPECT_EQ(run.image_a().key.size(), 8u);
+    EXPECT_TRUE(run.state->image_slots[slot_b]->key.empty());
+    const std::string brf = run.io.disk.contents["key.brf"];
+    const std::size_t page_end = brf.find('\f');
+    ASSERT_NE(page_end, std::string::npos);
+    // The key page: the number sign and a, the capital sign, the letters in capitals.
+    EXPECT_EQ(brf.substr(page_end + 1, 60),
+              "#A ,NORTHERN HARBOUR TRAFFIC\r\n#B ,SOUTHERN HARBOUR TRAFFIC\r\n");
+    EXPECT_EQ(brf.back(), '\f');
+    const std::string pef = run.io.disk.contents["key.pef"];
+    EXPECT_NE(pef.find("</page>\n        <page>\n          <row>\xe2\xa0\xbc\xe2\xa0\x81"),
+              std::string::npos);
+    expect_valid_pef(pef);
 }
 
 }  // namespace
