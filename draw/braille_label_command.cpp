@@ -17,6 +17,7 @@
 #include "draw/braille_translator.h"
 #include "platform/cp437.h"
 #include "screen/list_walk.h"
+#include "screen/place_question.h"
 #include "screen/prompt_line.h"
 #include "screen/report_lines.h"
 
@@ -145,11 +146,14 @@ void insert_label(dialogue& ui, tavrel& image, const std::string& table) {
         return;
     }
     const int count = static_cast<int>(label->cells.size());
+    braille_place last;
     for (;;) {
-        const std::string answer = ask_line(ui, place_prompt);
+        const place_answer given = ask_place(ui, image, last, place_unit::cells, place_prompt, "");
+        const std::string& answer = given.typed;
         if (answer.find(static_cast<char>(key_escape)) != std::string::npos) break;
-        if (!answer.empty()) {
-            const std::optional<std::pair<int, int>> at = two_numbers(answer);
+        if (given.chosen || !answer.empty()) {
+            const std::optional<std::pair<int, int>> at =
+                given.chosen ? given.chosen : two_numbers(answer);
             if (!at) {
                 ui.say(place_help);
                 continue;

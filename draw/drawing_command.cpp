@@ -14,6 +14,7 @@
 #include "draw/dot_path.h"
 #include "draw/texture_fill.h"
 #include "screen/choice_question.h"
+#include "screen/place_question.h"
 #include "screen/prompt_line.h"
 #include "screen/report_lines.h"
 
@@ -26,30 +27,39 @@ std::nullopt_t skip(dialogue& ui) {
     return std::nullopt;
 }
 
-// A number from 1 to the limit, or none for anything else (an empty line or ESCAPE reads as 0).
-std::optional<int> ask_number(dialogue& ui, const std::string& prompt, int limit) {
-    const int number = text_number(ask_line(ui, prompt));
+// A typed number from 1 to the limit, or none for anything else (an empty line or ESCAPE reads
+// as 0).
+std::optional<int> number_within(const std::string& typed, int limit) {
+    const int number = text_number(typed);
     if (number < 1 || number > limit) return std::nullopt;
     return number;
 }
 
-// A dot of the image, typed 1-based as a column and then a row; returned 0-based.
-std::optional<dot_point> ask_dot(dialogue& ui, const tavrel& image,
+std::optional<int> ask_number(dialogue& ui, const std::string& prompt, int limit) {
+    return number_within(ask_line(ui, prompt), limit);
+}
+
+// A dot of the image, typed 1-based as a column and then a row, or both taken from the braille
+// view; returned 0-based. The cell chosen in the view is remembered in `last` for the next one.
+std::optional<dot_point> ask_dot(dialogue& ui, const tavrel& image, braille_place& last,
                                  const std::string& column_prompt, const std::string& row_prompt) {
-    const std::optional<int> column = ask_number(ui, column_prompt, image.width);
+    const place_answer first =
+        ask_place(ui, image, last, place_unit::dots, column_prompt, row_prompt);
+    if (first.chosen) return dot_point{first.chosen->first - 1, first.chosen->second - 1};
+    const std::optional<int> column = number_within(first.typed, image.width);
     if (!column) return std::nullopt;
     const std::optional<int> row = ask_number(ui, row_prompt, image.height);
     if (!row) return std::nullopt;
     return dot_point{*column - 1, *row - 1};
 }
 
-std::optional<dot_point> ask_from(dialogue& ui, const tavrel& image) {
-    return ask_dot(ui, image, format_text("From column (1 to %d): ", image.width),
+std::optional<dot_point> ask_from(dialogue& ui, const tavrel& image, braille_place& last) {
+    return ask_dot(ui, image, last, format_text("From column (1 to %d): ", image.width),
                    format_text("From row (1 to %d): ", image.height));
 }
 
-std::optional<dot_point> ask_to(dialogue& ui, const tavrel& image) {
-    return ask_dot(ui, image, format_text("To column (1 to %d): ", image.width),
+std::optional<dot_point> ask_to(dialogue& ui, const tavrel& image, braille_place& last) {
+    return ask_dot(ui, image, last, format_text("To column (1 to %d): ", image.width),
                    format_text("To row (1 to %d): ", image.height));
 }
 
@@ -104,9 +114,10 @@ void raise_dots(dialogue& ui, tavrel& image, const std::vector<dot_path>& paths)
 // Lines, boxes and arrows: two dots, then the line style.
 std::optional<std::vector<dot_path>> ask_lines(dialogue& ui, const tavrel& image,
                                                drawing_tool tool) {
-    const std::optional<dot_point> from = ask_from(ui, image);
+    braille_place last;
+    const std::optional<dot_point> from = ask_from(ui, image, last);
     if (!from) return skip(ui);
-    const std::optional<dot_point> to = ask_to(ui, image);
+    const std::optional<dot_point> to = ask_to(ui, image, last);
     if (!to) return skip(ui);
     const std::optional<line_style> style =
         ask_keyed(ui, "Line style? (S solid, D dashed, O dotted): ", style_keys);
@@ -121,8 +132,9 @@ std::optional<std::vector<dot_path>> ask_lines(dialogue& ui, const tavrel& image
 }
 
 std::optional<std::vector<dot_path>> ask_oval(dialogue& ui, const tavrel& image) {
+    braille_place last;
     const std::optional<dot_point> centre =
-        ask_dot(ui, image, format_text("Centre column (1 to %d): ", image.width),
+        ask_dot(ui, image, last, format_text("Centre column (1 to %d): ", image.width),
                 format_text("Centre row (1 to %d): ", image.height));
     if (!centre) return skip(ui);
     const std::optional<int> across =
@@ -140,9 +152,10 @@ std::optional<std::vector<dot_path>> ask_oval(dialogue& ui, const tavrel& image)
 // The area is looked at as soon as its dot is known, so that a raised dot or an open area is
 // told before the texture is chosen. A raised dot ends the command with a line of its own.
 std::optional<std::vector<dot_path>> ask_fill(dialogue& ui, const tavrel& image) {
-    const std::optional<dot_point> start =
-        ask_dot(ui, image, format_text("Column of a dot inside the area (1 to %d): ", image.width),
-                format_text("Row of a dot inside the area (1 to %d): ", image.height));
+    braille_place last;
+    const std::optional<dot_point> start = ask_dot(
+        ui, image, last, format_text("Column of a dot inside the area (1 to %d): ", image.width),
+        format_text("Row of a dot inside the area (1 to %d): ", image.height));
     if (!start) return skip(ui);
     const blank_area area = area_around(image, *start);
     if (area.dots.empty()) {

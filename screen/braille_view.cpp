@@ -23,7 +23,7 @@ void keep_in_sight(braille_place& place) {
 
 }  // namespace
 
-full_screen braille_view_screen(const tavrel& image, const braille_place& place) {
+full_screen braille_view_screen(const tavrel& image, const braille_place& place, view_enter enter) {
     full_screen view;
     const int lines = braille_line_count(image);
     const int cells = braille_cells_across(image);
@@ -36,8 +36,11 @@ full_screen braille_view_screen(const tavrel& image, const braille_place& place)
             text += braille_cell_unicode(braille_cell_at(image, line, cell));
         }
     }
-    view.rows[view_rows] = format_text(" Line %d of %d, cell %d of %d. ESCAPE leaves.",
-                                       place.line + 1, lines, place.cell + 1, cells);
+    view.rows[view_rows] =
+        format_text(enter == view_enter::chooses
+                        ? " Line %d of %d, cell %d of %d. ENTER chooses this cell, ESCAPE leaves."
+                        : " Line %d of %d, cell %d of %d. ESCAPE leaves.",
+                    place.line + 1, lines, place.cell + 1, cells);
     view.cursor_column = place.cell - place.left + 1;
     view.cursor_row = place.line - place.top + 1;
     return view;
@@ -81,6 +84,25 @@ void show_braille_view(platform& io, const tavrel& image) {
         if (!move_braille_place(image, place, key)) io.bell();
     }
     io.end_view();
+}
+
+std::optional<braille_place> choose_in_braille_view(platform& io, const tavrel& image,
+                                                    braille_place place) {
+    place.line = std::clamp(place.line, 0, braille_line_count(image) - 1);
+    place.cell = std::clamp(place.cell, 0, braille_cells_across(image) - 1);
+    place.top = std::min(place.top, place.line);
+    place.left = std::min(place.left, place.cell) / view_cell_scroll * view_cell_scroll;
+    keep_in_sight(place);
+    std::optional<braille_place> chosen;
+    for (;;) {
+        io.show_view(braille_view_screen(image, place, view_enter::chooses));
+        const int key = io.read_key();
+        if (key == key_enter) chosen = place;
+        if (leaves_view(key)) break;
+        if (!move_braille_place(image, place, key)) io.bell();
+    }
+    io.end_view();
+    return chosen;
 }
 
 void braille_view_command(dialogue& ui) {

@@ -44,6 +44,12 @@ uint8_t ask_yes_no(dialogue& ui, std::string_view prompt) {
     }
 }
 
+void show_answered(dialogue& ui, std::string_view prompt, std::string_view answer) {
+    show_prompt(ui, prompt);
+    ui.io.screen().write_text(answer);
+    ui.io.show();
+}
+
 std::string ask_line(dialogue& ui, std::string_view prompt) {
     show_prompt(ui, prompt);
     screen_model& screen = ui.io.screen();

@@ -23,6 +23,8 @@ inline uint8_t lower_key(uint8_t key) {
 uint8_t ask_key(dialogue& ui, std::string_view prompt, bool refused = false);
 // Asks until ESCAPE, Y, N, y or n, and returns that key.
 uint8_t ask_yes_no(dialogue& ui, std::string_view prompt);
+// The question with its answer on the prompt line, as if the answer had been typed.
+void show_answered(dialogue& ui, std::string_view prompt, std::string_view answer);
 // An edited line of at most 76 characters, without the Enter.
 std::string ask_line(dialogue& ui, std::string_view prompt);
 // A file name of at most 76 characters, as UTF-8: characters beyond ASCII stay themselves, and
