@@ -77,12 +77,10 @@ void tactile_drawing_command(dialogue& ui, const printer& setup) {
         return;
     }
     if (!result.summary) {
-        ui.say("Not enough memory to make the drawing.");
+        ui.say(no_memory_for_drawing);
         return;
     }
-    const tactile_summary& drawn = *result.summary;
-    ui.say(format_text("Drawn from %d colours (%d background, %d textured): %d dots raised.",
-                       drawn.classes, drawn.backgrounds, drawn.textures, drawn.raised));
+    ui.say(drawn_line(*result.summary));
     if (read_words && found.reading.outcome == text_reading_outcome::read) {
         place_print(ui, setup, found, *image);
     }

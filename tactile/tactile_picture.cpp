@@ -1,6 +1,7 @@
 // Reading the page's rows into the drawing's cells.
 #include "tactile/tactile_picture.h"
 
+#include "base/format_text.h"
 #include "import/picture_dots.h"
 #include "import/viewport.h"
 #include "tactile/picture_cells.h"
@@ -19,6 +20,11 @@ uint32_t decoded_side(uint32_t side, int reduction) {
 }
 
 }  // namespace
+
+std::string drawn_line(const tactile_summary& drawn) {
+    return format_text("Drawn from %d colours (%d background, %d textured): %d dots raised.",
+                       drawn.classes, drawn.backgrounds, drawn.textures, drawn.raised);
+}
 
 tactile_picture_result draw_tactile_picture(picture_decoder& page, const printer& setup,
                                             const std::vector<dot_box>& blank_boxes,

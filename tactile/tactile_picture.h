@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "embosser/printer.h"
@@ -20,6 +21,12 @@ struct tactile_picture_result {
     std::optional<tactile_summary> summary;
     int enlarge = 1;
 };
+
+// The line that says what was drawn.
+std::string drawn_line(const tactile_summary& drawn);
+// Why there is no drawing when the image library failed.
+inline constexpr const char* no_memory_for_drawing =
+    "There is not enough memory to make the drawing.";
 
 // Clears the image, gives it the page size and the whole-picture viewport, and draws the open
 // page onto it, enlarged as the import enlarges a small picture. Reads only the rows the

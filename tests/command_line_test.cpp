@@ -85,7 +85,8 @@ TEST_F(CommandLine, VersionAndHelp) {
                                  "  --printer TARGET ",
                                  "  --codes setup|none ",
                                  "  check FILE ",
-                                 "  --clean "}) {
+                                 "  --clean ",
+                                 "  --tactile "}) {
             EXPECT_NE(help.out.find(std::string("\n") + item), std::string::npos) << item;
         }
         std::size_t start = 0;
@@ -459,6 +460,69 @@ TEST_F(CommandLine, CleanRemovesTheStrayDotsAndSpecksAfterEveryOtherOption) {
     EXPECT_EQ(gray.status, 1);
     EXPECT_EQ(gray.err, "tavrel: gray_out.tav needs a black and white picture; add --threshold\n");
     EXPECT_FALSE(folder.has("gray_out.tav"));
+}
+
+// 42 x 42 pixels of white with a dark blue square of 16 x 16 at (13, 13): 3 x 3 dots a pixel
+// on the page of 126 x 126, the square's dots 39 to 86.
+std::string blue_square_png() {
+    test_picture picture = blank_picture(42, 42);
+    picture.colours.assign(42 * 42 * 3, 255);
+    for (uint32_t y = 13; y < 29; ++y) {
+        for (uint32_t x = 13; x < 29; ++x) {
+            uint8_t* rgb = &picture.colours[(y * 42 + x) * 3];
+            rgb[0] = 30;
+            rgb[1] = 40;
+            rgb[2] = 120;
+        }
+    }
+    return png_bytes(picture, png_kind::rgb8);
+}
+
+TEST_F(CommandLine, TactileMakesAPictureFileADrawingInEachCommand) {
+    folder.write("square.png", blue_square_png());
+    const std::string drawn =
+        "tavrel: square.png: Drawn from 2 colours (1 background, 1 textured): 1031 dots "
+        "raised.\n";
+    const program_file_result converted = run({"convert", "square.png", "square.tav", "--tactile"});
+    EXPECT_EQ(converted.status, 0);
+    EXPECT_EQ(converted.err, drawn);
+    const std::string tav = folder.read("square.tav");
+    // 126 x 126, black and white, the square's outline the box of the dots (48 x 48 at 39,
+    // 39), its corner cut off to keep it one dot wide; the blank dot inside it, where row 40
+    // of the grid is left out; then the grid's column 44.
+    ASSERT_EQ(tav.size(), 10u + 48u * 48u);
+    EXPECT_EQ(tav.substr(0, 10), std::string("TAV\x0a\x7e\x7e\x30\x30\x27\x27", 10));
+    const auto row = [&tav](int y) {
+        std::string dots;
+        for (int x = 0; x < 8; ++x) dots += tav[10 + y * 48 + x] != 0 ? '#' : '.';
+        return dots;
+    };
+    EXPECT_EQ(row(0), ".#######");
+    EXPECT_EQ(row(1), "#.......");
+    EXPECT_EQ(row(2), "#....#..");
+    const program_file_result shown = run({"show", "square.png", "--tactile"});
+    EXPECT_EQ(shown.status, 0);
+    EXPECT_EQ(shown.err, drawn);
+    // Row 39, the outline's top, is the top row of the fourteenth cell line (dots 1 and 4),
+    // the corner cut and column 44 of the grid below it.
+    EXPECT_NE(shown.out.find("\u2830\u2809\u2809\u280d"), std::string::npos) << shown.out;
+    const program_file_result info = run({"info", "square.png", "--tactile"});
+    EXPECT_EQ(info.status, 0);
+    EXPECT_NE(info.out.find("black and white"), std::string::npos) << info.out;
+    const program_file_result embossed =
+        run({"emboss", "square.png", "--tactile", "--printer", "out.prn"});
+    EXPECT_EQ(embossed.status, 0);
+    EXPECT_TRUE(folder.has("out.prn"));
+
+    const program_file_result not_a_picture = run({"show", "six.dot", "--tactile"});
+    EXPECT_EQ(not_a_picture.status, 1);
+    EXPECT_EQ(not_a_picture.err, "tavrel: six.dot: --tactile needs a picture file.\n");
+    const program_file_result with_threshold =
+        run({"show", "square.png", "--tactile", "--threshold", "3"});
+    EXPECT_EQ(with_threshold.status, 2);
+    EXPECT_EQ(with_threshold.err.substr(0, with_threshold.err.find('\n') + 1),
+              "tavrel: --tactile makes a black and white drawing; leave out --threshold.\n");
+    EXPECT_EQ(run({"check", "square.png", "--tactile"}).status, 2);
 }
 
 TEST_F(CommandLine, ASetupFileTooLargeToReadIsSaidAndTheDefaultsAreUsed) {

@@ -39,6 +39,9 @@ struct picture_options {
     std::optional<uint16_t> pitch;
     // The page of a picture of several, 1-based; none for the first.
     std::optional<int> page;
+    // A picture file read as a tactile drawing instead of the averaged picture, before every
+    // change below.
+    bool tactile = false;
     bool smooth = false;
     std::optional<edge_detector> edge;
     // A fixed threshold from 1 to 65535.

@@ -33,6 +33,8 @@ constexpr std::array<command_kind, 1> convert_only{command_kind::convert};
 // Every command that gives or writes the picture itself.
 constexpr std::array<command_kind, 4> picture_commands{command_kind::convert, command_kind::show,
                                                        command_kind::emboss, command_kind::check};
+constexpr std::array<command_kind, 4> drawing_commands{command_kind::convert, command_kind::show,
+                                                       command_kind::emboss, command_kind::info};
 
 // A whole decimal number from 1 to most; none for anything else.
 std::optional<unsigned> whole_number(std::string_view text, unsigned most) {
@@ -115,6 +117,10 @@ constexpr std::array<std::pair<std::string_view, edge_detector>, 4> edge_names{{
 constexpr auto edge_words = words_of(edge_names);
 
 std::optional<std::string> threshold_into_job(const std::string& typed, command_request& job) {
+    // The drawing is black and white already; --tactile comes first in the table, so it is
+    // known here.
+    if (job.options.tactile)
+        return "--tactile makes a black and white drawing; leave out --threshold.";
     if (typed == "auto") {
         job.options.threshold_auto = true;
     } else if (!typed.empty()) {
@@ -177,7 +183,7 @@ std::optional<std::string> printer_into_job(const std::string& typed, command_re
     return std::nullopt;
 }
 
-constexpr std::array<option_entry, 14> options{{
+constexpr std::array<option_entry, 15> options{{
     {"--dots",
      option_form::value,
      {},
@@ -196,6 +202,12 @@ constexpr std::array<option_entry, 14> options{{
      {},
      "  --page N             the page of a picture of several (default 1)",
      page_into_job},
+    {"--tactile",
+     option_form::flag,
+     {},
+     drawing_commands,
+     "  --tactile            a picture file as a tactile drawing (no --threshold)",
+     flag_into_job<&picture_options::tactile>},
     {"--smooth",
      option_form::flag,
      {},

@@ -15,6 +15,7 @@
 #include "import/picture_dots.h"
 #include "import/picture_formats.h"
 #include "screen/report_lines.h"
+#include "tactile/tactile_picture.h"
 
 namespace tg {
 namespace {
@@ -61,7 +62,7 @@ std::string no_such_page(const std::string& name, int pages, int page) {
 
 // A picture of the picture item, its page onto the image as the whole picture.
 outcome read_any_picture(platform& io, tavrel& image, const std::string& name, int page,
-                         const printer& setup) {
+                         bool tactile, const printer& setup) {
     std::string failure;
     const page_dots dots{setup.page_width, setup.page_height};
     const child_runner run_child = [&io](const child_request& request) {
@@ -78,9 +79,16 @@ outcome read_any_picture(platform& io, tavrel& image, const std::string& name, i
     if (!picture_size_allowed(size)) {
         return refused(picture_refusal(name, picture_size_refusal(size)));
     }
+    outcome read;
+    if (tactile) {
+        const tactile_picture_result drawn = draw_tactile_picture(*decoder, setup, {}, image);
+        if (!drawn.read) return refused(picture_refusal(name, decoder->failure));
+        if (!drawn.summary) return refused(name + ": " + no_memory_for_drawing);
+        read.remark(drawn_line(*drawn.summary));
+        return read;
+    }
     const whole_picture_result result = import_whole_picture(*decoder, setup, image);
     if (!result.read) return refused(picture_refusal(name, decoder->failure));
-    outcome read;
     if (result.enlarge > 1) {
         read.remark(
             format_text("The picture is enlarged %d times to fill the image.", result.enlarge));
@@ -91,7 +99,7 @@ outcome read_any_picture(platform& io, tavrel& image, const std::string& name, i
 
 }  // namespace
 
-outcome read_picture(platform& io, tavrel& image, const std::string& name, int page,
+outcome read_picture(platform& io, tavrel& image, const std::string& name, int page, bool tactile,
                      const printer& setup) {
     file_system& files = io.files();
     std::unique_ptr<input_file> in = files.open_read(name, file_mode::raw);
@@ -100,6 +108,9 @@ outcome read_picture(platform& io, tavrel& image, const std::string& name, int p
         return refused(unreadable_line(files, name).value_or(name + ": File not found."));
     }
     const picture_kind kind = picture_kind_of(*in, name);
+    if (kind != picture_kind::picture && tactile) {
+        return refused(name + ": --tactile needs a picture file.");
+    }
     if (kind != picture_kind::picture && page > 1) return refused(no_such_page(name, 1, page));
     // Every picture starts as a fresh image does: the page size, no dots.
     size_to_page(image, setup);
@@ -134,7 +145,7 @@ outcome read_picture(platform& io, tavrel& image, const std::string& name, int p
         }
         case picture_kind::picture:
             in.reset();
-            return read_any_picture(io, image, name, page, setup);
+            return read_any_picture(io, image, name, page, tactile, setup);
         case picture_kind::unknown:
             break;
     }

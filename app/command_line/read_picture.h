@@ -13,10 +13,11 @@
 namespace tg {
 
 // Reads the file into the image, as the menus' Get and import items would with the
-// whole-picture viewport, page being the 1-based page of a picture of several. Gives the
+// whole-picture viewport, page being the 1-based page of a picture of several; as a tactile
+// drawing when tactile, which only a picture file can be. Gives the
 // readers' lines; when the file cannot be read, the failure is the sentence that says why,
 // naming the file.
-outcome read_picture(platform& io, tavrel& image, const std::string& name, int page,
+outcome read_picture(platform& io, tavrel& image, const std::string& name, int page, bool tactile,
                      const printer& setup);
 
 }  // namespace tg

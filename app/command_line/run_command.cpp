@@ -63,8 +63,8 @@ public:
             }
         }
         tavrel& image = *state->image_slots[0];
-        done =
-            read_picture(io, image, request.input, request.options.page.value_or(1), *state->setup);
+        done = read_picture(io, image, request.input, request.options.page.value_or(1),
+                            request.options.tactile, *state->setup);
         if (const auto problem = done.failure()) return fail(*problem);
         if (const auto problem = apply_options(image)) {
             return fail(request.input + ": " + *problem);
