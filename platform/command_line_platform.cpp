@@ -1,17 +1,41 @@
 // The command line's platform: host files, the printer device, no terminal.
 #include "platform/command_line_platform.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
 
 #include "platform/host_system.h"
-#include "platform/printer_device.h"
 
 namespace tg {
 namespace {
 
 constexpr int escape_key = 27;
+
+long long now_ms() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// No keyboard to watch: only the end of the wait, when there is one.
+class wait_watch : public job_watch {
+public:
+    wait_watch(std::optional<int> seconds, bool& gave_up)
+        : deadline_ms(seconds ? now_ms() + 1000LL * *seconds : 0), gave_up(gave_up) {}
+    int key_descriptor() override { return -1; }
+    bool escape_taken() override { return false; }
+    bool time_is_up() override {
+        if (deadline_ms == 0 || now_ms() < deadline_ms) return false;
+        gave_up = true;
+        return true;
+    }
+
+private:
+    long long deadline_ms;
+    bool& gave_up;
+};
 
 }  // namespace
 
@@ -37,6 +61,13 @@ const char* command_line_platform::printer_setting() const {
 
 std::unique_ptr<output_file> command_line_platform::open_printer() {
     return open_printer_device(printer_setting());
+}
+
+std::unique_ptr<printer_job> command_line_platform::open_printer_job(printer_notice not_taking) {
+    printer_gave_up = false;
+    watch = std::make_unique<wait_watch>(printer_wait, printer_gave_up);
+    return open_printer_device(printer_setting(), watch.get(), std::move(not_taking),
+                               printer_patience);
 }
 
 std::string command_line_platform::printer_name() {

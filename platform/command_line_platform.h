@@ -8,6 +8,7 @@
 
 #include "platform/host_file_system.h"
 #include "platform/platform.h"
+#include "platform/printer_device.h"
 
 namespace tg {
 
@@ -17,6 +18,13 @@ public:
 
     // The printer: the target when one is given, else the one TAVREL_PRINTER names.
     std::optional<std::string> printer_target;
+    // A job that has not finished this many seconds after it began is cancelled; none waits
+    // as long as the printer takes.
+    std::optional<int> printer_wait;
+    // How long a job waits before the line that the printer is not taking it (30 s).
+    long long printer_patience = printer_patience_ms;
+    // The last job was cancelled because its wait ran out.
+    bool printer_gave_up = false;
 
     // Standard output, byte for byte; false when it could not be written.
     bool print(const std::string& bytes);
@@ -34,6 +42,9 @@ public:
     void end_view() override {}
     file_system& files() override { return disk; }
     std::unique_ptr<output_file> open_printer() override;
+    // Watched by the clock alone: the notice after the patience, and the end of the job when
+    // its wait runs out.
+    std::unique_ptr<printer_job> open_printer_job(printer_notice not_taking) override;
     std::string printer_name() override;
     child_result run_child(const child_request& request) override;
     std::optional<std::string> environment(const std::string& name) override;
@@ -48,6 +59,8 @@ private:
     screen_model model;
     host_file_system disk;
     std::string argv0;
+    // The watch of the job that is open; it lives as long as the job may look at it.
+    std::unique_ptr<job_watch> watch;
 };
 
 }  // namespace tg

@@ -82,11 +82,12 @@ private:
 // one (child 0 for a file or device). Every wait also watches the keyboard and the clock.
 class device_job : public printer_job {
 public:
-    device_job(int descriptor, pid_t child, job_watch* watch, printer_notice not_taking)
+    device_job(int descriptor, pid_t child, job_watch* watch, printer_notice not_taking,
+               long long patience_ms)
         : descriptor(descriptor),
           child(child),
           watch(watch),
-          stall(now_ms(), std::move(not_taking)) {
+          stall(now_ms(), std::move(not_taking), patience_ms) {
         if (child != 0) running_command = child;
     }
     ~device_job() override { close(); }
@@ -150,6 +151,7 @@ private:
         const int timeout = static_cast<int>(std::min<long long>(wait_step_ms, due));
         const int ready = ::poll(watched, 2, timeout);
         if (ready > 0 && watched[1].revents != 0 && watch && watch->escape_taken()) cancel();
+        if (!cancelled_job && watch && watch->time_is_up()) cancel();
         stall.look(now_ms());
     }
 
@@ -207,7 +209,7 @@ bool is_blank(const std::string& text) {
 // it started, as does the end of the program. Its standard output and error go to /dev/null, since
 // the screen belongs to the program; its exit status tells whether the job went through.
 std::unique_ptr<printer_job> open_command(const std::string& command, job_watch* watch,
-                                          printer_notice not_taking) {
+                                          printer_notice not_taking, long long patience_ms) {
     if (is_blank(command)) return nullptr;
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) return nullptr;
@@ -223,17 +225,17 @@ std::unique_ptr<printer_job> open_command(const std::string& command, job_watch*
         if (child >= 0) end_command(child);
         return nullptr;
     }
-    return std::make_unique<device_job>(ends[1], child, watch, std::move(not_taking));
+    return std::make_unique<device_job>(ends[1], child, watch, std::move(not_taking), patience_ms);
 }
 
 // Opened without waiting, so that a FIFO without a reader or a serial line without its carrier
 // fails at once instead of hanging; the writes do not wait either, so the keyboard is watched.
 std::unique_ptr<printer_job> open_device(const std::string& path, bool create, job_watch* watch,
-                                         printer_notice not_taking) {
+                                         printer_notice not_taking, long long patience_ms) {
     const int flags = O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC | (create ? O_CREAT : 0);
     const int descriptor = ::open(path.c_str(), flags, 0666);
     if (descriptor < 0) return nullptr;
-    return std::make_unique<device_job>(descriptor, 0, watch, std::move(not_taking));
+    return std::make_unique<device_job>(descriptor, 0, watch, std::move(not_taking), patience_ms);
 }
 
 }  // namespace
@@ -244,16 +246,16 @@ std::string printer_device_name(const char* setting) {
 }
 
 std::unique_ptr<printer_job> open_printer_device(const char* setting, job_watch* watch,
-                                                 printer_notice not_taking) {
+                                                 printer_notice not_taking, long long patience_ms) {
     const std::string device = printer_device_name(setting);
     if (device[0] == '|') {
         // Running the command is the point of the setting: the user names the print queue.
-        return open_command(device.substr(1), watch, std::move(not_taking));
+        return open_command(device.substr(1), watch, std::move(not_taking), patience_ms);
     }
     // A file the user named is created when missing; the default device never is, or a
     // missing embosser would print into a plain file and seem to have worked.
     const bool named = setting != nullptr && *setting != '\0';
-    return open_device(device, named, watch, std::move(not_taking));
+    return open_device(device, named, watch, std::move(not_taking), patience_ms);
 }
 
 void end_printer_command() {

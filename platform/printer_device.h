@@ -20,15 +20,18 @@ public:
     // The keyboard has input: takes it, and tells whether it was ESCAPE or the keyboard went
     // away; other keys are kept for later.
     virtual bool escape_taken() = 0;
+    // Asked at every look at the clock: true cancels the job as ESCAPE does.
+    virtual bool time_is_up() { return false; }
 };
 
 // The device as the user set it (the setting's text, or the default when it is unset or empty).
 std::string printer_device_name(const char* setting);
 // Opened for one command or job; null when it cannot be opened. A command's own output is
 // discarded, and close() fails unless the command ended with status 0. With a watch, ESCAPE
-// cancels the job while it waits, and not_taking is called once after 30 s.
+// cancels the job while it waits, and not_taking is called once after patience_ms (30 s).
 std::unique_ptr<printer_job> open_printer_device(const char* setting, job_watch* watch = nullptr,
-                                                 printer_notice not_taking = {});
+                                                 printer_notice not_taking = {},
+                                                 long long patience_ms = printer_patience_ms);
 
 // Ends the printer command that is running, if any: SIGTERM, then SIGKILL after 2 s. Safe in a
 // signal handler, so that no command is left behind when the program is ended.

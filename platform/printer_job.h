@@ -24,25 +24,28 @@ public:
     virtual bool cancelled() const = 0;
 };
 
-// Gives the notice once, at the first look at the clock 30 s or more after the start.
+// Gives the notice once, at the first look at the clock 30 s (the patience) or more after the
+// start.
 class stall_watch {
 public:
-    stall_watch(long long start_ms, printer_notice notice)
-        : start_ms(start_ms), notice(std::move(notice)) {}
+    stall_watch(long long start_ms, printer_notice notice,
+                long long patience_ms = printer_patience_ms)
+        : start_ms(start_ms), patience_ms(patience_ms), notice(std::move(notice)) {}
     void look(long long now_ms) {
-        if (said || now_ms - start_ms < printer_patience_ms) return;
+        if (said || now_ms - start_ms < patience_ms) return;
         said = true;
         if (notice) notice();
     }
     // Milliseconds until the notice is due (0 once it is due or given).
     long long due_in(long long now_ms) const {
-        if (said) return printer_patience_ms;
-        const long long left = start_ms + printer_patience_ms - now_ms;
+        if (said) return patience_ms;
+        const long long left = start_ms + patience_ms - now_ms;
         return left < 0 ? 0 : left;
     }
 
 private:
     long long start_ms;
+    long long patience_ms;
     printer_notice notice;
     bool said = false;
 };

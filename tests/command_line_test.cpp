@@ -1,13 +1,17 @@
 // The command line, run as a script runs it: the real program file with arguments, files made
 // here, and its standard output, standard error, exit status and output files checked.
+#include "app/command_line/command_line.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/command_line_platform.h"
 #include "screen/braille_view.h"
 #include "tests/import_bytes.h"
 #include "tests/pef_check.h"
@@ -86,7 +90,8 @@ TEST_F(CommandLine, VersionAndHelp) {
                                  "  --codes setup|none ",
                                  "  check FILE ",
                                  "  --clean ",
-                                 "  --tactile "}) {
+                                 "  --tactile ",
+                                 "  --wait SECONDS "}) {
             EXPECT_NE(help.out.find(std::string("\n") + item), std::string::npos) << item;
         }
         std::size_t start = 0;
@@ -576,6 +581,34 @@ TEST_F(CommandLine, EmbossSendsThePrintedBytesToTheChosenPrinter) {
             .status,
         0);
     EXPECT_EQ(folder.read("set.out"), printed);
+}
+
+TEST_F(CommandLine, EmbossGivesUpOnAPrinterThatTakesNothingWhenItsWaitRunsOut) {
+    folder.write("corner.dot", ".\r\n");
+    const auto start = std::chrono::steady_clock::now();
+    const program_file_result result =
+        run({"emboss", "corner.dot", "--dots", "2x3", "--printer", "|sleep 30", "--wait", "1"});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "tavrel: the printer did not take the job in 1 second.\n");
+    const program_file_result zero = run({"emboss", "corner.dot", "--wait", "0"});
+    EXPECT_EQ(zero.status, 2);
+    EXPECT_EQ(zero.err, "tavrel: --wait takes a number of seconds from 1 to 65535.\n");
+}
+
+// In the program's own process, with the 30 s of patience made 100 ms.
+TEST(CommandLinePrinterLine, ASlowPrinterIsSaidOnceOnTheStandardError) {
+    const scratch_folder folder;
+    folder.write("corner.dot", ".\r\n");
+    command_line_platform io(folder / "tavrel");
+    io.printer_patience = 100;
+    testing::internal::CaptureStderr();
+    const int status = run_command_line(io, {"emboss", folder / "corner.dot", "--dots", "2x3",
+                                             "--printer", "|cat > /dev/null; sleep 0.5"});
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "tavrel: the printer is not taking the job; waiting.\n");
+    EXPECT_EQ(status, 0);
 }
 
 TEST_F(CommandLine, EveryErrorIsOneLineAndStatus1) {

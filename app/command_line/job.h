@@ -69,6 +69,8 @@ struct command_request {
     std::optional<std::string> printer_target;
     // --codes of emboss: the setup's graphics and text mode codes around the picture, or none.
     mode_codes codes = mode_codes::around_the_picture;
+    // --wait of emboss: the seconds a job may take before it is given up.
+    std::optional<int> printer_wait;
     picture_options options;
     // For a usage error: what was wrong, one sentence.
     std::string problem;

@@ -183,7 +183,14 @@ std::optional<std::string> printer_into_job(const std::string& typed, command_re
     return std::nullopt;
 }
 
-constexpr std::array<option_entry, 15> options{{
+std::optional<std::string> wait_into_job(const std::string& typed, command_request& job) {
+    const auto seconds = whole_number(typed, 65535);
+    if (!seconds) return "--wait takes a number of seconds from 1 to 65535.";
+    job.printer_wait = static_cast<int>(*seconds);
+    return std::nullopt;
+}
+
+constexpr std::array<option_entry, 16> options{{
     {"--dots",
      option_form::value,
      {},
@@ -271,6 +278,12 @@ constexpr std::array<option_entry, 15> options{{
     {"--codes", option_form::value, codes_words, emboss_only,
      "  --codes setup|none   emboss: the setup's graphics and text mode codes, or none",
      codes_into_job},
+    {"--wait",
+     option_form::value,
+     {},
+     emboss_only,
+     "  --wait SECONDS       emboss: the job given up when not taken by then",
+     wait_into_job},
 }};
 
 void add_line(std::string& text, std::string_view line) {

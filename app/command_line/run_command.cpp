@@ -88,10 +88,17 @@ public:
                 return save(image, *output);
             case command_kind::emboss: {
                 if (!is_black_and_white(image)) return fail(needs_black_and_white(request.input));
-                // Nothing watches a job here: the notice of a waiting printer has no one to
-                // tell.
+                // A printer that takes nothing is said once, and the job goes on waiting until
+                // --wait, when given, runs out.
                 const outcome job = send_image_to_printer(
-                    io, [] {}, image, *state->setup, request.codes);
+                    io,
+                    [this] { io.complain("tavrel: the printer is not taking the job; waiting."); },
+                    image, *state->setup, request.codes);
+                if (io.printer_gave_up) {
+                    return fail(
+                        format_text("the printer did not take the job in %s.",
+                                    counted(*request.printer_wait, "second", "seconds").c_str()));
+                }
                 // The printer's own line names it and says what failed, whole.
                 if (const auto failure = job.failure()) return fail(*failure);
                 return finish();
@@ -238,6 +245,7 @@ int run_command_line(command_line_platform& io, const std::vector<std::string>& 
             return status_usage;
         default:
             io.printer_target = request.printer_target;
+            io.printer_wait = request.printer_wait;
             return command_run(io, request).run();
     }
 }
