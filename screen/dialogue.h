@@ -5,7 +5,6 @@
 #include <string>
 
 #include "base/format_text.h"
-#include "base/message_sink.h"
 #include "base/outcome.h"
 #include "image/image_slots.h"
 #include "platform/platform.h"
@@ -33,10 +32,6 @@ struct dialogue {
                 say(line.text);
             }
         }
-    }
-    // The Report Panel as a reader's message sink.
-    message_sink sink() {
-        return [this](const std::string& line) { say(line); };
     }
 };
 
