@@ -54,7 +54,8 @@ std::vector<std::string> word_recognizer::load(const std::string& languages) {
     tesseract->api.End();
     silence(tesseract->api);
     std::vector<std::string> loaded;
-    tesseract->loaded = tesseract->api.Init(nullptr, languages.c_str()) == 0;
+    tesseract->loaded =
+        tesseract->api.Init(nullptr, languages.c_str(), tesseract::OEM_LSTM_ONLY) == 0;
     if (!tesseract->loaded) return loaded;
     // Init leaves out a language of several whose data is missing and loads the others.
     tesseract->api.GetLoadedLanguagesAsVector(&loaded);

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <optional>
 #include <string_view>
+#include <thread>
 
 #include "import/tesseract_words.h"
 
@@ -179,22 +180,41 @@ std::optional<text_line> kept_line(const std::vector<recognized_word>& words) {
 
 }  // namespace
 
-text_reading read_text_lines(const gray_picture& picture, const std::string& languages) {
-    text_reading reading;
-    const std::vector<std::string> names = languages_of(languages);
+struct text_reader::loading {
     word_recognizer reader;
+    std::optional<std::string> missing;
+    std::thread loader;
+};
+
+text_reader::text_reader(const std::string& languages) : data(std::make_unique<loading>()) {
+    const std::vector<std::string> names = languages_of(languages);
     const auto odd = std::find_if_not(names.begin(), names.end(), plain_language_name);
-    const std::optional<std::string> missing =
-        odd != names.end() ? *odd : missing_language(names, reader.load(languages));
-    if (missing) {
+    if (odd != names.end()) {
+        data->missing = *odd;
+        return;
+    }
+    data->loader = std::thread([this, names, languages] {
+        data->missing = missing_language(names, data->reader.load(languages));
+    });
+}
+
+text_reader::~text_reader() {
+    if (data->loader.joinable()) data->loader.join();
+}
+
+text_reading text_reader::read(const gray_picture& picture) {
+    if (data->loader.joinable()) data->loader.join();
+    text_reading reading;
+    if (data->missing) {
         reading.outcome = text_reading_outcome::no_language_data;
-        reading.language = *missing;
+        reading.language = *data->missing;
         return reading;
     }
     if (picture.width == 0 || picture.height == 0 ||
         picture.darkness.size() != std::size_t{picture.width} * picture.height) {
         return reading;
     }
+    word_recognizer& reader = data->reader;
     const uint32_t first = first_enlargement(picture);
     const std::vector<recognized_word> words =
         read_part(reader, picture, {0, 0, picture.width, picture.height}, first);
@@ -214,6 +234,10 @@ text_reading read_text_lines(const gray_picture& picture, const std::string& lan
         }
     }
     return reading;
+}
+
+text_reading read_text_lines(const gray_picture& picture, const std::string& languages) {
+    return text_reader(languages).read(picture);
 }
 
 }  // namespace tg

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,24 @@ struct text_reading {
 
 // Reads the horizontal lines of print. A line whose letters are smaller than the reader needs
 // is read again enlarged.
+class text_reader {
+public:
+    // Starts loading the languages' data on a thread of its own, so that the picture can be
+    // decoded meanwhile.
+    explicit text_reader(const std::string& languages);
+    ~text_reader();
+    text_reader(const text_reader&) = delete;
+    text_reader& operator=(const text_reader&) = delete;
+
+    // Waits for the data, then reads; once.
+    text_reading read(const gray_picture& picture);
+
+private:
+    struct loading;
+    std::unique_ptr<loading> data;
+};
+
+// The same in one call.
 text_reading read_text_lines(const gray_picture& picture, const std::string& languages);
 
 }  // namespace tg

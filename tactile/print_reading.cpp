@@ -18,10 +18,11 @@ print_found find_print(picture_decoder& page, const printer& setup) {
     size_for_import(*fitted, setup, static_cast<uint16_t>(full.width),
                     static_cast<uint16_t>(full.height));
     const int enlarge = enlargement_for(*fitted);
+    text_reader reader(setup.text_language);
     const std::optional<gray_picture> pixels = read_gray_page(page);
     if (!pixels) return found;
     found.read = true;
-    found.reading = read_text_lines(*pixels, setup.text_language);
+    found.reading = reader.read(*pixels);
     const auto k = static_cast<uint32_t>(pixels->reduction);
     for (const text_line& line : found.reading.lines) {
         const pixel_box box{line.box.left * k, line.box.top * k, line.box.right * k,
