@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -136,6 +137,71 @@ bool write_page_pictures(const std::string& directory) {
         if (!file) return false;
         written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() && written;
         written = std::fclose(file.release()) == 0 && written;
+    }
+    return written;
+}
+
+namespace {
+
+bool write_bytes(const std::string& path, const std::string& bytes) {
+    output file(std::fopen(path.c_str(), "wb"));
+    if (!file) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
+    return std::fclose(file.release()) == 0 && written;
+}
+
+// The scanned page: white paper of level 236, the text of the page above at this resolution,
+// a frame and two diagonals of line art, a gray ramp, and noise of up to 6 levels either way
+// on every pixel, the same every run.
+test_picture scanned_page(int dpi) {
+    const auto width = static_cast<uint32_t>(dpi * 17 / 2);
+    const auto height = static_cast<uint32_t>(dpi * 11);
+    test_picture page = blank_picture(width, height);
+    const int stroke = std::max(1, dpi / 100);
+    uint32_t seed = 2024;
+    for (uint32_t y = 0; y < height; ++y) {
+        const auto at_600_y = static_cast<int>(uint64_t{y} * 600 / static_cast<uint32_t>(dpi));
+        for (uint32_t x = 0; x < width; ++x) {
+            const auto at_600_x = static_cast<int>(uint64_t{x} * 600 / static_cast<uint32_t>(dpi));
+            int level = 236;
+            // The text in the upper half, the drawing and the gray area in the lower.
+            if (at_600_y < page_pixels_down / 2) {
+                if (ink(at_600_x, at_600_y, page_pixels_across)) level = 40;
+            } else {
+                const int across = static_cast<int>(x) - dpi;
+                const int down = static_cast<int>(y) - static_cast<int>(height) / 2 - dpi / 2;
+                const int box = dpi * 13 / 2;
+                const int tall = dpi * 4;
+                const bool inside = across >= 0 && across < box && down >= 0 && down < tall;
+                const bool edge = inside && (across < stroke || down < stroke ||
+                                             across >= box - stroke || down >= tall - stroke);
+                const bool diagonal =
+                    inside && (std::abs(across * tall / box - down) < stroke ||
+                               std::abs((box - across) * tall / box - down) < stroke);
+                if (inside && across > box / 2 && down > tall / 2) {
+                    level = 80 + 120 * (across - box / 2) / (box / 2);
+                }
+                if (edge || diagonal) level = 30;
+            }
+            seed = seed * 1103515245u + 12345u;
+            level += static_cast<int>((seed >> 16) % 13) - 6;
+            page.at(x, y) = static_cast<uint8_t>(std::clamp(level, 0, 255));
+        }
+    }
+    return page;
+}
+
+}  // namespace
+
+bool write_scan_pictures(const std::string& directory, int dpi) {
+    const test_picture page = scanned_page(dpi);
+    const std::string stem = directory + "/scan_" + std::to_string(dpi);
+    bool written = write_bytes(stem + ".png", png_bytes(page, png_kind::gray8));
+    written = write_bytes(stem + ".jpg", jpeg_bytes(page, 90)) && written;
+    if (dpi == 600) {
+        written = write_bytes(stem + ".tif", tiff_file({page}, 5, tiff_samples::gray8)) && written;
+        written = write_bytes(stem + ".gif", gif_bytes({page})) && written;
+        written = write_bytes(stem + ".webp", webp_bytes(page, false)) && written;
     }
     return written;
 }

@@ -24,6 +24,12 @@ bool write_page_scan(const std::string& path, uint16_t bits, uint16_t rows_per_s
 // (lossy, quality 90), and page.pdf with the letter marks as filled boxes. False on failure.
 bool write_page_pictures(const std::string& directory);
 
+// Writes a letter page scanned at the given resolution, as a real scan is: text, line art, a
+// gray area and the scanner's noise on every pixel, through each library's own encoder, as
+// scan_DPI.png and scan_DPI.jpg (quality 90), and at 600 dpi also scan_600.tif (LZW),
+// scan_600.gif and scan_600.webp (lossy, quality 90). False on failure.
+bool write_scan_pictures(const std::string& directory, int dpi);
+
 // Writes a WPG file of a letter page of drawing units with this many straight segments: half of
 // them as line records, half as polylines of 100 segments each. False on failure.
 bool write_clipart(const std::string& path, int segments);

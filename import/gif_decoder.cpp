@@ -288,24 +288,27 @@ private:
         return row.data();
     }
 
-    // The frame's pixels that are not transparent over the screen row given.
+    // The frame's pixels that are not transparent over the screen row given. Everything the
+    // loops read is in locals: a store through the row must not make the compiler load it again.
     void lay_line(const frame& place, uint8_t* darkness, uint8_t* colour) const {
-        const uint32_t end = place.end_x(full.width);
+        const uint32_t left = place.left;
+        const uint32_t count = place.end_x(full.width) - left;
         const GifPixelType* line = place.line.data();
+        const uint8_t* shade = place.shade.data();
+        uint8_t* to = darkness + left;
         const int transparent = place.rule.transparent;
         if (transparent == NO_TRANSPARENT_COLOR) {
-            for (uint32_t x = place.left; x < end; ++x)
-                darkness[x] = place.shade[line[x - place.left]];
+            for (uint32_t i = 0; i < count; ++i) to[i] = shade[line[i]];
         } else {
-            for (uint32_t x = place.left; x < end; ++x) {
-                const GifPixelType index = line[x - place.left];
-                if (index != transparent) darkness[x] = place.shade[index];
+            for (uint32_t i = 0; i < count; ++i) {
+                if (line[i] != transparent) to[i] = shade[line[i]];
             }
         }
         if (colour == nullptr) return;
-        for (uint32_t x = place.left; x < end; ++x) {
-            const GifPixelType index = line[x - place.left];
-            if (index != transparent) std::copy_n(&place.rgb[index * 3u], 3, &colour[x * 3u]);
+        const uint8_t* rgb = place.rgb.data();
+        for (uint32_t i = 0; i < count; ++i) {
+            if (line[i] != transparent)
+                std::copy_n(&rgb[line[i] * 3u], 3, &colour[(left + i) * 3u]);
         }
     }
 

@@ -194,17 +194,18 @@ public:
         const uint32_t y = reader->info.output_scanline;
         if (!guarded(*reader, step::scanline, samples.data()) || !fail_on_damage()) return false;
         const uint32_t width = reader->info.output_width;
+        // Local pointers: a store through one must not make the compiler load the others again.
+        uint8_t* const out = darkness.data();
+        const JSAMPLE* const in = samples.data();
         if (reader->info.out_color_space == JCS_GRAYSCALE) {
-            for (uint32_t x = 0; x < width; ++x) darkness[x] = darkness_of_gray(samples[x]);
+            for (uint32_t x = 0; x < width; ++x) out[x] = darkness_of_gray(in[x]);
         } else if (reader->info.out_color_space == JCS_YCbCr) {
-            for (uint32_t x = 0; x < width; ++x) {
-                darkness[x] = darkness_of_gray(samples[std::size_t{x} * 3]);
-            }
+            for (uint32_t x = 0; x < width; ++x) out[x] = darkness_of_gray(in[std::size_t{x} * 3]);
         } else {
             for (uint32_t x = 0; x < width; ++x) {
                 uint8_t rgb[3];
                 colour_at(x, rgb);
-                darkness[x] = darkness_of_rgba8(rgb[0], rgb[1], rgb[2], 255);
+                out[x] = darkness_of_rgba8(rgb[0], rgb[1], rgb[2], 255);
             }
         }
         row = {y, 0, 1, width, darkness.data()};

@@ -55,14 +55,13 @@ public:
         if (next >= full.height) return false;
         const auto* samples = reinterpret_cast<const uint8_t*>(raster.data()) + start +
                               std::size_t{next} * full.width * channels;
+        uint8_t* const out = darkness.data();
         if (channels == 1) {
-            for (uint32_t x = 0; x < full.width; ++x) {
-                darkness[x] = static_cast<uint8_t>(255 - samples[x]);
-            }
+            for (uint32_t x = 0; x < full.width; ++x) out[x] = darkness_of_gray(samples[x]);
         } else {
             for (uint32_t x = 0; x < full.width; ++x) {
                 const uint8_t* p = samples + std::size_t{x} * 3;
-                darkness[x] = darkness_of_rgba8(p[0], p[1], p[2], 255);
+                out[x] = darkness_of_rgba8(p[0], p[1], p[2], 255);
             }
         }
         row = {next, 0, 1, full.width, darkness.data()};

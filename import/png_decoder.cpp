@@ -96,9 +96,13 @@ public:
         const adam7_pass pass = header.interlace_method == 0
                                     ? adam7_pass{0, 1}
                                     : adam7[static_cast<std::size_t>(info.pass) % adam7.size()];
-        uint32_t count = 0;
-        for (uint32_t x = pass.first_x; x < header.width; x += pass.step_x) {
-            darkness[count++] = darkness_at(x);
+        const uint32_t count = header.width > pass.first_x
+                                   ? (header.width - pass.first_x + pass.step_x - 1) / pass.step_x
+                                   : 0;
+        if (gray) {
+            gray_darkness(pass, count);
+        } else {
+            rgba_darkness(pass, count);
         }
         row = {info.row_num, pass.first_x, pass.step_x, count, darkness.data()};
         if (colour_wanted) {
@@ -150,10 +154,25 @@ private:
         for (int k = 0; k < 3; ++k) to[k] = over_white_16(sample_16(x, k), alpha);
     }
 
-    uint8_t darkness_at(uint32_t x) const {
-        if (gray) return darkness_of_gray(samples[x]);
-        return darkness_of_rgba16(sample_16(x, 0), sample_16(x, 1), sample_16(x, 2),
-                                  sample_16(x, 3));
+    // Each in a loop of its own, the whole rows of a plain picture apart from the passes of an
+    // interlaced one, so that the compiler can vectorise them.
+    void gray_darkness(adam7_pass pass, uint32_t count) {
+        const uint8_t* levels = samples.data() + pass.first_x;
+        uint8_t* to = darkness.data();
+        if (pass.step_x == 1) {
+            for (uint32_t i = 0; i < count; ++i) to[i] = darkness_of_gray(levels[i]);
+        } else {
+            for (uint32_t i = 0; i < count; ++i) to[i] = darkness_of_gray(levels[i * pass.step_x]);
+        }
+    }
+
+    void rgba_darkness(adam7_pass pass, uint32_t count) {
+        uint8_t* to = darkness.data();
+        for (uint32_t i = 0; i < count; ++i) {
+            const uint32_t x = pass.first_x + i * pass.step_x;
+            to[i] = darkness_of_rgba16(sample_16(x, 0), sample_16(x, 1), sample_16(x, 2),
+                                       sample_16(x, 3));
+        }
     }
 
     std::unique_ptr<input_file> file;

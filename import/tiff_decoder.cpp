@@ -186,6 +186,8 @@ private:
     }
 
     void rgb_darkness() {
+        // Local pointers: a store through one must not make the compiler load the others again.
+        uint8_t* const out = darkness.data();
         const uint8_t* bytes = line_bytes.data();
         const std::size_t step = fields.samples_per_pixel;
         const uint32_t width = full.width;
@@ -193,9 +195,8 @@ private:
             for (uint32_t x = 0; x < width; ++x) {
                 const uint8_t* p = bytes + x * step;
                 const uint32_t coverage = alpha ? p[3] : 255u;
-                darkness[x] = premultiplied
-                                  ? associated_darkness(luminance(p[0], p[1], p[2]), coverage)
-                                  : darkness_of_rgba8(p[0], p[1], p[2], coverage);
+                out[x] = premultiplied ? associated_darkness(luminance(p[0], p[1], p[2]), coverage)
+                                       : darkness_of_rgba8(p[0], p[1], p[2], coverage);
             }
             return;
         }
@@ -217,10 +218,12 @@ private:
             return fail("The TIFF data is damaged");
         }
         const uint32_t width = full.width;
+        uint8_t* const out = darkness.data();
+        const uint8_t* const bytes = line_bytes.data();
         if (how == reading::gray && fields.bits == 1) {
             const uint8_t ink = white_is_zero ? 1 : 0;
             for (uint32_t x = 0; x < width; ++x) {
-                darkness[x] = (line_bytes[x / 8] >> (7 - x % 8) & 1) == ink ? 255 : 0;
+                out[x] = (bytes[x / 8] >> (7 - x % 8) & 1) == ink ? 255 : 0;
             }
         } else if (how == reading::gray) {
             const uint8_t* levels = line_bytes.data();
@@ -229,14 +232,15 @@ private:
                 levels = values.data();
             }
             const uint8_t flip = white_is_zero ? 0 : 255;
-            for (uint32_t x = 0; x < width; ++x) darkness[x] = levels[x] ^ flip;
+            for (uint32_t x = 0; x < width; ++x) out[x] = levels[x] ^ flip;
         } else if (how == reading::palette) {
             const uint8_t* indexes = line_bytes.data();
             if (fields.bits != 8) {
                 unpack_bits(line_bytes.data(), fields.bits, width, values.data());
                 indexes = values.data();
             }
-            for (uint32_t x = 0; x < width; ++x) darkness[x] = palette[indexes[x]];
+            const uint8_t* const shades = palette.data();
+            for (uint32_t x = 0; x < width; ++x) out[x] = shades[indexes[x]];
         } else {
             rgb_darkness();
         }
@@ -252,9 +256,10 @@ private:
             }
         }
         const uint8_t* pixels = &band[std::size_t{next - band_top} * full.width * 4];
+        uint8_t* const out = darkness.data();
         for (uint32_t x = 0; x < full.width; ++x) {
             const uint8_t* p = pixels + std::size_t{x} * 4;
-            darkness[x] = associated_darkness(luminance(p[0], p[1], p[2]), p[3]);
+            out[x] = associated_darkness(luminance(p[0], p[1], p[2]), p[3]);
         }
         return true;
     }

@@ -92,9 +92,10 @@ public:
         if (!failure.empty() || next >= rows) return false;
         if (next >= ready && !decode_more()) return false;
         const uint8_t* rgba = pixels + std::size_t{next} * stride;
+        uint8_t* const out = darkness.data();
         for (uint32_t x = 0; x < columns; ++x) {
             const uint8_t* p = rgba + std::size_t{x} * 4;
-            darkness[x] = darkness_of_rgba8(p[0], p[1], p[2], p[3]);
+            out[x] = darkness_of_rgba8(p[0], p[1], p[2], p[3]);
         }
         row = {next, 0, 1, columns, darkness.data()};
         if (colour_wanted) {
