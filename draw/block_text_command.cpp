@@ -10,6 +10,7 @@
 #include "draw/black_and_white_image.h"
 #include "draw/block_text_scan.h"
 #include "platform/platform.h"
+#include "screen/braille_view.h"
 #include "screen/list_walk.h"
 #include "screen/prompt_line.h"
 #include "screen/report_lines.h"
@@ -24,43 +25,71 @@ walk_key enter_or_quit(uint8_t key) {
     return walk_key::other;
 }
 
+// Insert's walk also takes v, which opens the braille view to choose where the text goes.
+walk_key enter_quit_or_view(uint8_t key) {
+    if (key == 'v' || key == 'V') return walk_key::own;
+    return enter_or_quit(key);
+}
+
+std::string area_entry(const blank_text_area& area) {
+    return format_text("Row %d, Dot %d, Length %d.", area.row + 1, area.column + 1, area.length);
+}
+
+// The text written from the top-left dot of a cell chosen in the braille view, into the blank
+// boxes from there on; ESCAPE in the view writes nothing.
+void write_at_view_cell(dialogue& ui, tavrel& image, braille_place& last) {
+    const std::optional<braille_place> cell = choose_in_braille_view(ui.io, image, last);
+    if (!cell) return;
+    last = *cell;
+    const blank_text_area area = blank_boxes_from(image, static_cast<uint8_t>(2 * cell->cell),
+                                                  static_cast<uint8_t>(3 * cell->line));
+    if (area.length == 0) {
+        ui.say("There is no blank text area at that cell.");
+        return;
+    }
+    ui.say(area_entry(area));
+    write_block_text(image, area.column, area.row, area.length, ask_line(ui, "Enter text: "));
+}
+
 // What Insert and Replace share: the count line in its singular or plural form, the walk, and
 // the typed text written into the chosen place, then a fresh scan; until the walk ends.
 struct text_places {
     const char* one;
     const char* many;
     const char* prompt;
+    walk_key (*meaning)(uint8_t key);
 };
 
 template <typename place>
 void write_into_places(dialogue& ui, tavrel& image, const text_places& texts,
                        std::vector<place> (*find)(const tavrel&),
                        std::string (*entry)(const place&)) {
+    braille_place last;
     for (;;) {
         ui.say(scan_warning);
         const std::vector<place> places = find(image);
         const int count = static_cast<int>(places.size());
         ui.say(count == 1 ? format_text(texts.one, count) : format_text(texts.many, count));
         if (count > 1) ui.say(move_help);
-        const list_walk walk{texts.prompt, enter_or_quit, quit_list_help,
+        const list_walk walk{texts.prompt, texts.meaning, quit_list_help,
                              [&places, entry](std::size_t i) { return entry(places[i]); }};
-        const std::optional<std::size_t> chosen = walk_list(ui, places.size(), walk);
-        if (!chosen) return;
-        const place& at = places[*chosen];
+        const walk_end chosen = walk_list_keys(ui, places.size(), walk);
+        if (!chosen.index) return;
+        if (chosen.key == 'v' || chosen.key == 'V') {
+            write_at_view_cell(ui, image, last);
+            continue;
+        }
+        const place& at = places[*chosen.index];
         write_block_text(image, at.column, at.row, at.length, ask_line(ui, "Enter text: "));
     }
 }
 
 constexpr text_places blank_areas{"There is %d blank text area in this image.",
                                   "There are %d blank text areas in this image.",
-                                  "Press Enter to place text here: "};
+                                  "Press Enter to place text here: ", enter_quit_or_view};
 constexpr text_places old_texts{"There is %d block letter text area in this image.",
                                 "There are %d block letter text areas in this image.",
-                                "Press Enter to replace this text: "};
-
-std::string area_entry(const blank_text_area& area) {
-    return format_text("Row %d, Dot %d, Length %d.", area.row + 1, area.column + 1, area.length);
-}
+                                "Press Enter to replace this text: ", enter_or_quit};
 
 std::string text_entry(const block_letter_text& text) {
     return format_text("Row %d, Dot %d, Length %d, [%s]", text.row + 1, text.column + 1,

@@ -70,6 +70,13 @@ private:
 
 }  // namespace
 
+blank_text_area blank_boxes_from(const tavrel& image, uint8_t column, uint8_t row) {
+    const box_reader boxes(image);
+    blank_text_area area{column, row, 0};
+    while (boxes.read(column + area.length * glyph_width, row) == space) ++area.length;
+    return area;
+}
+
 std::vector<blank_text_area> find_blank_text_areas(const tavrel& image) {
     const box_reader boxes(image);
     std::vector<blank_text_area> areas;

@@ -32,6 +32,10 @@ struct block_letter_text {
 // lower, any other row by the next one.
 std::vector<blank_text_area> find_blank_text_areas(const tavrel& image);
 
+// The run of blank boxes from the one whose top-left dot is (column, row) on, as far as they go
+// on that row; a length of 0 when that box is not blank or does not fit.
+blank_text_area blank_boxes_from(const tavrel& image, uint8_t column, uint8_t row);
+
 // At most one text per row: it ends at the first box that is neither a letter nor blank.
 std::vector<block_letter_text> find_block_letter_texts(const tavrel& image);
 

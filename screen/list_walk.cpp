@@ -8,6 +8,10 @@
 namespace tg {
 
 std::optional<std::size_t> walk_list(dialogue& ui, std::size_t count, const list_walk& walk) {
+    return walk_list_keys(ui, count, walk).index;
+}
+
+walk_end walk_list_keys(dialogue& ui, std::size_t count, const list_walk& walk) {
     // 1-based, as shown; 0 and count + 1 are off the ends.
     std::size_t number = 1;
     while (number >= 1 && number <= count) {
@@ -15,9 +19,10 @@ std::optional<std::size_t> walk_list(dialogue& ui, std::size_t count, const list
         const uint8_t key = ask_key(ui, walk.prompt);
         switch (walk.meaning(key)) {
             case walk_key::act:
-                return number - 1;
+            case walk_key::own:
+                return {number - 1, key};
             case walk_key::quit:
-                return std::nullopt;
+                return {};
             case walk_key::other:
                 break;
         }
@@ -35,7 +40,7 @@ std::optional<std::size_t> walk_list(dialogue& ui, std::size_t count, const list
             for (const char* line : walk.help) ui.say(line);
         }
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace tg

@@ -20,7 +20,8 @@ constexpr const char* scan_warning = "This may take some time.";
 // Written after the count line when the list has more than one entry.
 constexpr const char* move_help = "Move through the list by pressing SPACE or BACKSPACE.";
 
-enum class walk_key { act, quit, other };
+// own: a key the command acts on itself (walk_list_keys gives it back with the entry).
+enum class walk_key { act, quit, own, other };
 
 // The lines that explain the keys of the lists that Q can leave.
 constexpr std::array<const char*, 3> quit_list_help{
@@ -43,5 +44,12 @@ struct list_walk {
 // The 0-based index of the entry the user acted on, or nothing when the walk ended (also for an
 // empty list).
 std::optional<std::size_t> walk_list(dialogue& ui, std::size_t count, const list_walk& walk);
+
+// The same, with the key that acted, which is one the meaning calls act or own.
+struct walk_end {
+    std::optional<std::size_t> index;
+    uint8_t key = 0;
+};
+walk_end walk_list_keys(dialogue& ui, std::size_t count, const list_walk& walk);
 
 }  // namespace tg

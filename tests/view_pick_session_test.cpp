@@ -80,5 +80,34 @@ TEST(ViewPick, ALabelAtTheCellChosenInTheViewEchoedAsTyped) {
                                                       }));
 }
 
+TEST(ViewPick, ABlockLetterTextWrittenFromTheCellChosenInTheView) {
+    // Insert, then v: cell 6 of line 3, whose first dot is column 11, row 7. ESCAPE in the view
+    // first shows the list again.
+    test_platform io{joined({keys_of("25aiv"),
+                             {key_escape},
+                             keys_of("v"),
+                             {key_down_arrow, key_down_arrow, key_right_arrow, key_right_arrow,
+                              key_right_arrow, key_right_arrow, key_right_arrow, key_enter},
+                             keys_of("HI\rq25arq" + leave_program)})};
+    run_program(io);
+    EXPECT_EQ(io.report_from("Row 7, Dot 11, Length 16."),
+              (lines{
+                  "Row 7, Dot 11, Length 16.",
+                  "This may take some time.",
+                  // Row 1 has room for one box before the letters' rows begin.
+                  "There are 117 blank text areas in this image.",
+                  "Move through the list by pressing SPACE or BACKSPACE.",
+                  "#1 of 117: Row 1, Dot 1, Length 1.",
+                  "Image operation complete.",
+                  "This may take some time.",
+                  "There is 1 block letter text area in this image.",
+                  "#1 of 1: Row 7, Dot 11, Length 2, [HI]",
+                  "Image operation complete.",
+              }));
+    EXPECT_EQ(io.view_ends.size(), 2u);
+    // The list was shown again after ESCAPE in the view.
+    EXPECT_EQ(io.report_lines[4], "This may take some time.");
+}
+
 }  // namespace
 }  // namespace tg
