@@ -16,4 +16,17 @@ std::optional<std::string> unreadable_line(file_system& files, const std::string
     return format_text("%s cannot be read: %s.", shown_name(name).c_str(), file_error_words(cause));
 }
 
+outcome image_save_outcome(const std::string& name, const save_result& result) {
+    outcome saved;
+    if (result.saved()) {
+        saved.progress("File output complete.");
+    } else {
+        // The name may be of any length.
+        saved.fail(format_text("Could not save the image in %s: %s.", name.c_str(),
+                               save_failure_words(result).c_str()),
+                   panel_fit::at_blanks);
+    }
+    return saved;
+}
+
 }  // namespace tg

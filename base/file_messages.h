@@ -1,9 +1,10 @@
-// The message lines that give a file's trouble in plain words, for any message sink.
+// The lines that give a file's trouble in plain words, for the panel and the command line.
 #pragma once
 
 #include <optional>
 #include <string>
 
+#include "base/outcome.h"
 #include "platform/file_system.h"
 
 namespace tg {
@@ -15,5 +16,9 @@ std::string shown_name(const std::string& name);
 // After a file would not open for reading: "NAME cannot be read: CAUSE." when it exists but
 // cannot be read, and none when there is no such file.
 std::optional<std::string> unreadable_line(file_system& files, const std::string& name);
+
+// What saving an image did: "File output complete." (progress), or the failure "Could not save
+// the image in NAME: CAUSE.", the name as it is to be shown.
+outcome image_save_outcome(const std::string& name, const save_result& result);
 
 }  // namespace tg

@@ -116,14 +116,10 @@ bool output_image_file(dialogue& ui, tavrel& image, image_file_kind kind) {
             return false;
         }
     }
-    const save_result result = write_image(ui.io.files(), image, kind, name);
-    if (!result.saved()) {
-        ui.say_fitted(format_text("Could not save the image in %s: %s.", shown_name(name).c_str(),
-                                  save_failure_words(result).c_str()));
-        return false;
-    }
-    ui.say("File output complete.");
-    return true;
+    const outcome saved =
+        image_save_outcome(shown_name(name), write_image(ui.io.files(), image, kind, name));
+    ui.tell(saved);
+    return !saved.failed();
 }
 
 std::string automatic_file_name(dialogue& ui, image_file_kind kind) {

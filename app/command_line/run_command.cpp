@@ -1,9 +1,7 @@
 // The command line's commands: read the picture, change it as the options say, then show,
 // convert, emboss or describe it. Every failure is one line on the standard error.
-#include <array>
 #include <memory>
 #include <optional>
-#include <string_view>
 
 #include "app/command_line/command_line.h"
 #include "app/command_line/job.h"
@@ -11,6 +9,7 @@
 #include "app/command_line/output_formats.h"
 #include "app/command_line/read_picture.h"
 #include "app/program.h"
+#include "base/file_messages.h"
 #include "base/format_text.h"
 #include "base/utf8.h"
 #include "draw/braille_label_command.h"
@@ -18,7 +17,7 @@
 #include "draw/transforms.h"
 #include "embosser/print_image.h"
 #include "files/braille_view_text.h"
-#include "gray/equalize_command.h"
+#include "gray/equalize.h"
 #include "gray/filters.h"
 #include "gray/otsu_threshold.h"
 #include "gray/threshold.h"
@@ -195,11 +194,9 @@ private:
     }
 
     int save(tavrel& image, const output_format& format) {
-        const save_result saved = format.write(io.files(), image, request.output, *state->setup);
-        if (!saved.saved()) {
-            return fail(format_text("Could not save the image in %s: %s.", request.output.c_str(),
-                                    save_failure_words(saved).c_str()));
-        }
+        const outcome saved = image_save_outcome(
+            request.output, format.write(io.files(), image, request.output, *state->setup));
+        if (const auto failure = saved.failure()) return fail(*failure);
         return finish();
     }
 
