@@ -102,12 +102,39 @@ void picture_cells::add_row(const picture_row& row, const uint8_t* colour) {
     };
     if (row.step_x == 1 && row.first_x == 0) {
         const uint32_t have = std::min(row.count, size.width);
+        // Each run summed in locals first, so that the loops stay simple enough to be
+        // vectorized: the page of a scan holds millions of pixels.
         for (const run& r : runs) {
             const uint32_t to = std::min(r.to, have);
+            if (to <= r.from) continue;
             cell_sums& cell = line[r.cell];
+            uint32_t dark_sum = 0;
+            uint8_t darkest = cell.darkest;
             for (uint32_t x = r.from; x < to; ++x) {
-                add_pixel(cell, colour == nullptr ? nullptr : colour + x * 3, row.darkness[x]);
+                dark_sum += row.darkness[x];
+                darkest = std::max(darkest, row.darkness[x]);
             }
+            cell.darkest = darkest;
+            const uint32_t count = to - r.from;
+            cell.count += count;
+            if (colour == nullptr) {
+                const uint32_t grey = count * 255 - dark_sum;
+                cell.red += grey;
+                cell.green += grey;
+                cell.blue += grey;
+                continue;
+            }
+            uint32_t red = 0;
+            uint32_t green = 0;
+            uint32_t blue = 0;
+            for (uint32_t x = r.from; x < to; ++x) {
+                red += colour[x * 3];
+                green += colour[x * 3 + 1];
+                blue += colour[x * 3 + 2];
+            }
+            cell.red += red;
+            cell.green += green;
+            cell.blue += blue;
         }
         if (edge_row) {
             for (uint32_t x = 0; x < have; ++x) keep_edge(x);

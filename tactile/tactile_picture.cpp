@@ -9,10 +9,18 @@
 namespace tg {
 namespace {
 
-// Rows are asked at half size only when a dot still gets 8 decoded pixels across: a line of 2
-// pixels then keeps half its darkness in the pixel it falls on, where a smaller reduction
-// would spread it too thin to be found.
-constexpr int halved_from_scale = 16;
+// Rows are asked at half or a quarter of the size (a JPEG decodes much faster so) only while a
+// dot still gets 8 decoded pixels across, and never smaller: a black line of 2 pixels then
+// keeps at least a quarter of its darkness in the pixels it falls on, enough to stand out from
+// white, where the eighth that the averaged picture asks would spread it too thin.
+constexpr int decoded_per_dot = 8;
+
+int reduction_asked(int scale) {
+    for (int reduction : {4, 2}) {
+        if (scale >= decoded_per_dot * reduction) return reduction;
+    }
+    return 1;
+}
 
 uint32_t decoded_side(uint32_t side, int reduction) {
     return static_cast<uint32_t>((uint64_t{side} + static_cast<uint32_t>(reduction) - 1) /
@@ -35,8 +43,8 @@ tactile_picture_result draw_tactile_picture(picture_decoder& page, const printer
     size_for_import(image, setup, static_cast<uint16_t>(full.width),
                     static_cast<uint16_t>(full.height));
     result.enlarge = enlargement_for(image);
-    const int reduction =
-        result.enlarge == 1 && image.scale >= halved_from_scale ? page.reduce(2) : 1;
+    const int asked = result.enlarge == 1 ? reduction_asked(image.scale) : 1;
+    const int reduction = asked > 1 ? page.reduce(asked) : 1;
     const bool in_colour = page.ask_colour();
     const picture_size decoded{decoded_side(full.width, reduction),
                                decoded_side(full.height, reduction)};
