@@ -17,15 +17,15 @@ void copy_or_combine(program& state) {
 template <image_file_kind kind>
 void get_file(program& state) {
     dialogue ui = state.ui();
-    get_image_file(ui, kind, *state.setup);
+    get_image_file(ui, kind, state.setup->page);
 }
 void get_clipart(program& state) {
     dialogue ui = state.ui();
-    clipart_command(ui, state.current_clipart, *state.setup);
+    clipart_command(ui, state.current_clipart, state.setup->page);
 }
 void get_scanner_image(program& state) {
     dialogue ui = state.ui();
-    scanner_command(ui, state.current_scanner, *state.setup);
+    scanner_command(ui, state.current_scanner, state.setup->page);
 }
 
 constexpr std::array<menu_item, 7> create_items{{

@@ -6,7 +6,7 @@ namespace tg {
 
 void picture_item(program& state) {
     dialogue ui = state.ui();
-    picture_command(ui, *state.setup);
+    picture_command(ui, state.setup->page);
 }
 
 }  // namespace tg

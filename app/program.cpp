@@ -118,7 +118,7 @@ void start_program(program& state) {
     state.setup = load_program_setup(io);
     state.setup_as_saved = setup_file_text(*state.setup);
     for (tavrel* image : state.image_slots) {
-        size_to_page(*image, *state.setup);
+        size_to_page(*image, state.setup->page);
         clear_dots(*image);
     }
 }

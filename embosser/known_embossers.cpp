@@ -46,8 +46,8 @@ bool apply_known_embosser(printer& setup, std::string_view name) {
         setup.text_code = code_of(row.text_code);
         setup.double_side_code = code_of(row.double_side_code);
         setup.single_side_code = code_of(row.single_side_code);
-        setup.page_width = row.page_width;
-        setup.page_height = row.page_height;
+        setup.page.width = row.page_width;
+        setup.page.height = row.page_height;
         return true;
     }
     return false;

@@ -88,9 +88,9 @@ void apply_setup_line(printer& setup, std::string line) {
     for (const setup_key_entry& entry : setup_keys) {
         if (line.find(entry.key) == std::string::npos) continue;
         if (entry.field == setup_key::dots) {
-            setup.page_width = text_number_unsigned(value);
+            setup.page.width = text_number_unsigned(value);
         } else if (entry.field == setup_key::lines) {
-            setup.page_height = text_number_unsigned(value);
+            setup.page.height = text_number_unsigned(value);
         } else if (entry.field == setup_key::braille) {
             setup.braille_table = as_written.substr(equals + 1);
         } else if (entry.field == setup_key::language) {
@@ -212,8 +212,8 @@ std::string setup_file_text(const printer& setup) {
     }
     if (setup.dot_pitch != default_pitch) text += "Pitch=" + pitch_text(setup.dot_pitch) + "\n";
     // Written as signed decimal numbers.
-    text += "Dots=" + std::to_string(static_cast<int16_t>(setup.page_width)) + "\n";
-    text += "Lines=" + std::to_string(static_cast<int16_t>(setup.page_height)) + "\n";
+    text += "Dots=" + std::to_string(static_cast<int16_t>(setup.page.width)) + "\n";
+    text += "Lines=" + std::to_string(static_cast<int16_t>(setup.page.height)) + "\n";
     return text;
 }
 
@@ -224,20 +224,6 @@ save_result write_setup_file(file_system& files, const printer& setup) {
         if (made != file_error::none) return save_result{made, false};
     }
     return save_whole_file(files, setup.setup_file_name, file_mode::text, setup_file_text(setup));
-}
-
-uint8_t image_side_for(uint16_t page_side) {
-    return static_cast<uint8_t>(std::clamp<int>(page_side, 1, max_side));
-}
-
-bool page_fits_image(const printer& setup) {
-    return setup.page_width >= 1 && setup.page_width <= max_side && setup.page_height >= 1 &&
-           setup.page_height <= max_side;
-}
-
-void size_to_page(tavrel& image, const printer& setup) {
-    image.width = image_side_for(setup.page_width);
-    image.height = image_side_for(setup.page_height);
 }
 
 }  // namespace tg

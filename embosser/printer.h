@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "image/tavrel.h"
+#include "image/page_size.h"
 #include "platform/file_system.h"
 
 namespace tg {
@@ -42,8 +42,7 @@ struct printer {
     std::optional<std::string> text_code = "^[]";
     std::optional<std::string> double_side_code = "^[i@";
     std::optional<std::string> single_side_code = "^[ia";
-    uint16_t page_width = 126;
-    uint16_t page_height = 126;
+    page_size page;
     // The translation table of the braille labels; the setup file names it only when it is not
     // the default.
     std::string braille_table = default_braille_table;
@@ -84,12 +83,5 @@ void apply_setup_line(printer& setup, std::string line);
 std::string setup_file_text(const printer& setup);
 // Writes the setup file whole or not at all, making its folders first when they are missing.
 save_result write_setup_file(file_system& files, const printer& setup);
-
-// An image holds 1 to 180 dots each way, while the page size is any 16-bit number: every
-// image that takes the page size gets it limited to that range.
-uint8_t image_side_for(uint16_t page_side);
-bool page_fits_image(const printer& setup);
-// Gives the image the page size (limited as above); the dots are left as they are.
-void size_to_page(tavrel& image, const printer& setup);
 
 }  // namespace tg

@@ -45,16 +45,16 @@ TEST(LoadSetup, MissingFileKeepsTheDefaults) {
     EXPECT_EQ(setup->double_side_code, "^[i@");
     EXPECT_EQ(setup->single_side_code, "^[ia");
     EXPECT_EQ(setup->form_feed_code, "^L");
-    EXPECT_EQ(setup->page_width, 126);
-    EXPECT_EQ(setup->page_height, 126);
+    EXPECT_EQ(setup->page.width, 126);
+    EXPECT_EQ(setup->page.height, 126);
 }
 
 TEST(LoadSetup, KeysAnywhereInAnyCaseValuesLowerCasedLastOneWins) {
     const auto setup = loaded(
         "LINES=90\r\ndots=abc\r\nxprinter=Romeo\r\nGraphics=^[I\r\nnothing here\r\n"
         "text=\r\nLines=60\r\nFormfeed=^M\r\nDoubleside=^[iA");
-    EXPECT_EQ(setup->page_height, 60);
-    EXPECT_EQ(setup->page_width, 0);
+    EXPECT_EQ(setup->page.height, 60);
+    EXPECT_EQ(setup->page.width, 0);
     EXPECT_EQ(setup->printer_name, "romeo");
     EXPECT_EQ(setup->graphics_code, "^[i");
     EXPECT_EQ(setup->text_code, "");             // empty, not none
@@ -66,14 +66,14 @@ TEST(LoadSetup, KeysAnywhereInAnyCaseValuesLowerCasedLastOneWins) {
 TEST(LoadSetup, ValueIsTheTextAfterTheFirstEqualsSign) {
     const auto setup = loaded("text=a=b\ndots=-6\n");
     EXPECT_EQ(setup->text_code, "a=b");
-    EXPECT_EQ(setup->page_width, 65530);
+    EXPECT_EQ(setup->page.width, 65530);
 }
 
 TEST(LoadSetup, LongLinesAreTakenInPiecesOfSeventyNine) {
     // The second piece starts with "lines=", so it counts as a line of its own.
     const auto setup = loaded("printer=" + std::string(71, 'n') + "lines=42\n");
     EXPECT_EQ(setup->printer_name, std::string(71, 'n'));
-    EXPECT_EQ(setup->page_height, 42);
+    EXPECT_EQ(setup->page.height, 42);
 }
 
 TEST(LoadSetup, BrailleTableKeepsTheCaseOfItsFileName) {
@@ -101,8 +101,8 @@ TEST(SaveSetup, BrailleLineOnlyForAnotherTable) {
     ASSERT_TRUE(write_setup_file(disk, setup).saved());
     const auto again = load_setup(disk, program_file);
     EXPECT_EQ(again->braille_table, "x dots=5 lines=7");
-    EXPECT_EQ(again->page_width, 126);
-    EXPECT_EQ(again->page_height, 126);
+    EXPECT_EQ(again->page.width, 126);
+    EXPECT_EQ(again->page.height, 126);
 }
 
 TEST(SaveSetup, LanguageLineOnlyForOtherLanguages) {
@@ -178,7 +178,7 @@ TEST(SaveSetup, DefaultRecordGivesTheExactLines) {
     setup.printer_name.reset();
     setup.double_side_code.reset();
     setup.single_side_code.reset();
-    setup.page_width = 65530;
+    setup.page.width = 65530;
     EXPECT_EQ(setup_file_text(setup), "Graphics=^[1\nText=^[]\nDots=-6\nLines=126\n");
 }
 
@@ -194,7 +194,7 @@ TEST(SaveSetup, WrittenInTextModeAndReadBack) {
     const auto again = load_setup(disk, program_file);
     EXPECT_EQ(again->printer_name, "bookmaker");
     EXPECT_EQ(again->graphics_code, "^[1");
-    EXPECT_EQ(again->page_width, 126);
+    EXPECT_EQ(again->page.width, 126);
 }
 
 TEST(SaveSetup, FailedWriteLeavesTheOldFileWhole) {
@@ -206,18 +206,6 @@ TEST(SaveSetup, FailedWriteLeavesTheOldFileWhole) {
     EXPECT_FALSE(write_setup_file(disk, setup).saved());
     EXPECT_EQ(disk.contents[setup_file], "Dots=60\r\n");
     EXPECT_EQ(disk.contents.size(), 1u);
-}
-
-TEST(PageSize, ImagesTakeThePageLimitedToOneTo180) {
-    struct page_case {
-        uint16_t page;
-        uint8_t side;
-    };
-    const page_case cases[] = {{0, 1}, {1, 1}, {126, 126}, {180, 180}, {181, 180}, {65530, 180}};
-    for (const page_case& c : cases) {
-        SCOPED_TRACE(c.page);
-        EXPECT_EQ(image_side_for(c.page), c.side);
-    }
 }
 
 }  // namespace

@@ -93,23 +93,23 @@ bool page_side_refused(dialogue& ui, uint16_t side) {
 
 void edit_page_size(dialogue& ui, printer& setup) {
     for (;;) {
-        ui.say(format_text("Page is %d dots wide.", setup.page_width));
-        if (!page_side_refused(ui, setup.page_width)) {
+        ui.say(format_text("Page is %d dots wide.", setup.page.width));
+        if (!page_side_refused(ui, setup.page.width)) {
             const answer chosen = change_or_keep(ui, "Change or Keep the width? (C/K): ");
             if (chosen == answer::leave) return;
             if (chosen == answer::keep) break;
             if (chosen != answer::change) continue;
         }
-        setup.page_width = text_number_unsigned(ask_line(ui, "Page width in dots: "));
+        setup.page.width = text_number_unsigned(ask_line(ui, "Page width in dots: "));
     }
     for (;;) {
-        ui.say(format_text("Page is %d dots high.", setup.page_height));
-        if (!page_side_refused(ui, setup.page_height)) {
+        ui.say(format_text("Page is %d dots high.", setup.page.height));
+        if (!page_side_refused(ui, setup.page.height)) {
             const answer chosen = change_or_keep(ui, "Change or Keep the height? (C/K): ");
             if (chosen == answer::keep || chosen == answer::leave) return;
             if (chosen != answer::change) continue;
         }
-        setup.page_height = text_number_unsigned(ask_line(ui, "Page height in dots: "));
+        setup.page.height = text_number_unsigned(ask_line(ui, "Page height in dots: "));
     }
 }
 

@@ -22,9 +22,9 @@ std::vector<std::string> setup_report_lines(const printer& setup) {
     lines.push_back(format_text("The program is configured for a %s braille embosser.",
                                 setup.printer_name ? setup.printer_name->c_str() : "generic"));
     lines.push_back(
-        format_text("Page size is %d lines of %d dots each.", setup.page_height, setup.page_width));
+        format_text("Page size is %d lines of %d dots each.", setup.page.height, setup.page.width));
     lines.push_back(format_text("The printer page is %d lines of %d characters each.",
-                                setup.page_height / 3, setup.page_width / 2));
+                                setup.page.height / 3, setup.page.width / 2));
     lines.push_back("The following control sequences are defined for this printer:");
     lines.push_back(format_text("To enter graphics mode: %s", code_or_none(setup.graphics_code)));
     lines.push_back(format_text("To enter text mode: %s", code_or_none(setup.text_code)));
@@ -32,13 +32,13 @@ std::vector<std::string> setup_report_lines(const printer& setup) {
         format_text("To enter double side mode: %s", code_or_none(setup.double_side_code)));
     lines.push_back(
         format_text("To enter single side mode: %s", code_or_none(setup.single_side_code)));
-    if (!page_fits_image(setup)) {
+    if (!page_fits_image(setup.page)) {
         // Two lines, each of them whole for a screen reader.
         lines.push_back("Images can hold 1 to 180 dots each way:");
         lines.push_back(
             format_text("new images are %s wide by %s high.",
-                        counted(image_side_for(setup.page_width), "dot", "dots").c_str(),
-                        counted(image_side_for(setup.page_height), "dot", "dots").c_str()));
+                        counted(image_side_for(setup.page.width), "dot", "dots").c_str(),
+                        counted(image_side_for(setup.page.height), "dot", "dots").c_str()));
     }
     if (setup.braille_table != default_braille_table) {
         lines.push_back(

@@ -29,8 +29,8 @@ save_result write_dot(file_system& files, tavrel& image, const std::string& name
     return save_whole_file(files, name, file_mode::text, dot_text(image));
 }
 
-void read_dot(tavrel& image, input_file& in, const printer& setup) {
-    size_to_page(image, setup);
+void read_dot(tavrel& image, input_file& in, page_size page) {
+    size_to_page(image, page);
     clear_dots(image);
     // A space is no dot; every other character, tabs and control characters too, is a dot.
     read_text_cells(image, in, 1, 1, [](tavrel& target, char c, int16_t x, int16_t y) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "embosser/printer.h"
+#include "image/page_size.h"
 #include "image/tavrel.h"
 #include "platform/file_system.h"
 
@@ -15,8 +15,8 @@ namespace tg {
 std::string dot_text(tavrel& image);
 // Writes the file whole or not at all; false when it could not be created or written.
 save_result write_dot(file_system& files, tavrel& image, const std::string& name);
-// Reads a stream opened as text into an image of the setup's page size; any text is taken,
+// Reads a stream opened as text into an image of the page size; any text is taken,
 // and what lies beyond the page is dropped.
-void read_dot(tavrel& image, input_file& in, const printer& setup);
+void read_dot(tavrel& image, input_file& in, page_size page);
 
 }  // namespace tg

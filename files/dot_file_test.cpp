@@ -42,26 +42,28 @@ TEST(WriteDot, BlankMarginsAboveAndLeftOnlyAreWritten) {
 }
 
 TEST(ReadDot, AnyCharacterButASpaceIsADot) {
-    const tavrel image = read_text_image(read_dot, "..  \r\n.\r\n\n\t x\n", page(4, 6));
+    const tavrel image = read_text_image(read_dot, "..  \r\n.\r\n\n\t x\n", page_size{4, 6});
     EXPECT_EQ(picture_of(image), (dot_picture{"##..", "#...", "....", "#.#.", "....", "...."}));
 }
 
 TEST(ReadDot, LoneLineFeedsAndStrayCarriageReturnsReadTheSame) {
     const auto expected = dot_picture{"#..#", ".##."};
-    EXPECT_EQ(picture_of(read_text_image(read_dot, ".  .\n .. \n", page(4, 2))), expected);
-    EXPECT_EQ(picture_of(read_text_image(read_dot, ". \r .\r\n .\r. \r\n", page(4, 2))), expected);
+    EXPECT_EQ(picture_of(read_text_image(read_dot, ".  .\n .. \n", page_size{4, 2})), expected);
+    EXPECT_EQ(picture_of(read_text_image(read_dot, ". \r .\r\n .\r. \r\n", page_size{4, 2})),
+              expected);
 }
 
 TEST(ReadDot, WhatLiesBeyondThePageOrAfterCtrlZIsDropped) {
-    EXPECT_EQ(picture_of(read_text_image(read_dot, "......\n..\n..\n", page(3, 2))),
+    EXPECT_EQ(picture_of(read_text_image(read_dot, "......\n..\n..\n", page_size{3, 2})),
               (dot_picture{"###", "##."}));
-    EXPECT_EQ(picture_of(read_text_image(read_dot, ".\x1a.\n..", page(2, 2))),
+    EXPECT_EQ(picture_of(read_text_image(read_dot, ".\x1a.\n..", page_size{2, 2})),
               (dot_picture{"#.", ".."}));
 }
 
 TEST(ReadDot, ALineLongerThanThe16BitRangeDoesNotWrapIntoTheImage) {
     // Character 65536 of a line is column 65536, which as a 16-bit number would be column 0.
-    const tavrel image = read_text_image(read_dot, std::string(65536, ' ') + ".\n", page(10, 10));
+    const tavrel image =
+        read_text_image(read_dot, std::string(65536, ' ') + ".\n", page_size{10, 10});
     EXPECT_EQ(get_dot(image, 0, 0), 0);
 }
 

@@ -52,17 +52,16 @@ save_result write_image(file_system& files, tavrel& image, image_file_kind kind,
     return {file_error::other, false};
 }
 
-void read_image(dialogue& ui, tavrel& image, image_file_kind kind, input_file& in,
-                const printer& setup) {
+void read_image(dialogue& ui, tavrel& image, image_file_kind kind, input_file& in, page_size page) {
     switch (kind) {
         case image_file_kind::tav:
             ui.tell(read_tav(image, in));
             return;
         case image_file_kind::vbg:
-            read_vbg(image, in, setup);
+            read_vbg(image, in, page);
             return;
         case image_file_kind::dot:
-            read_dot(image, in, setup);
+            read_dot(image, in, page);
             return;
         case image_file_kind::brf:
         case image_file_kind::pef:
@@ -74,7 +73,7 @@ void read_image(dialogue& ui, tavrel& image, image_file_kind kind, input_file& i
 
 }  // namespace
 
-void input_image_file(dialogue& ui, tavrel& image, image_file_kind kind, const printer& setup) {
+void input_image_file(dialogue& ui, tavrel& image, image_file_kind kind, page_size page) {
     const std::string name = ask_name_to_read(ui, "File name: ", "Skipping file input.");
     if (name.empty()) return;
     // VBG and DOT files are DOS text; the others are read as bytes.
@@ -83,7 +82,7 @@ void input_image_file(dialogue& ui, tavrel& image, image_file_kind kind, const p
                                : file_mode::raw;
     std::unique_ptr<input_file> in = open_or_say_why(ui, name, mode);
     if (!in) return;
-    read_image(ui, image, kind, *in, setup);
+    read_image(ui, image, kind, *in, page);
     in.reset();
     ui.say("Input complete.");
 }
@@ -134,13 +133,13 @@ std::string automatic_file_name(dialogue& ui, image_file_kind kind) {
     return "";
 }
 
-void get_image_file(dialogue& ui, image_file_kind kind, const printer& setup) {
+void get_image_file(dialogue& ui, image_file_kind kind, page_size page) {
     tavrel* image = ask_image(ui);
     if (image == nullptr) {
         ui.say("Skipping file input.");
         return;
     }
-    input_image_file(ui, *image, kind, setup);
+    input_image_file(ui, *image, kind, page);
 }
 
 tavrel* save_image_file(dialogue& ui, image_file_kind kind) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "embosser/printer.h"
+#include "image/page_size.h"
 #include "image/tavrel.h"
 #include "screen/dialogue.h"
 
@@ -15,8 +15,8 @@ namespace tg {
 enum class image_file_kind { tav, vbg, dot, brf, pef };
 
 // Fills the image from a file named by the user, through the file-name picker. VBG and DOT
-// files give an image of the setup's page size, BRF and PEF files one of the page they hold.
-void input_image_file(dialogue& ui, tavrel& image, image_file_kind kind, const printer& setup);
+// files give an image of the page size, BRF and PEF files one of the page they hold.
+void input_image_file(dialogue& ui, tavrel& image, image_file_kind kind, page_size page);
 // Writes the image to a file named by the user or made up; the file is replaced only when
 // every byte was written, and a failure is reported instead of the completion.
 // True when the image was saved.
@@ -26,7 +26,7 @@ bool output_image_file(dialogue& ui, tavrel& image, image_file_kind kind);
 std::string automatic_file_name(dialogue& ui, image_file_kind kind);
 
 // The Get item: asks which image, then reads into it.
-void get_image_file(dialogue& ui, image_file_kind kind, const printer& setup);
+void get_image_file(dialogue& ui, image_file_kind kind, page_size page);
 // The Save item: asks which image, then writes it.
 // The image saved, or null when none was.
 tavrel* save_image_file(dialogue& ui, image_file_kind kind);

@@ -27,7 +27,7 @@ TEST(WriteVbg, BlankImageIsAnEmptyFile) {
 }
 
 TEST(ReadVbg, CellsLandOnAnImageOfThePageSize) {
-    const tavrel image = read_text_image(read_vbg, "f \r\n ,\r\n", page(4, 6));
+    const tavrel image = read_text_image(read_vbg, "f \r\n ,\r\n", page_size{4, 6});
     EXPECT_EQ(image.width, 4);
     EXPECT_EQ(image.height, 6);
     int raised = 0;
@@ -45,7 +45,7 @@ TEST(ReadVbg, CellsLandOnAnImageOfThePageSize) {
 
 TEST(ReadVbg, UnknownCharactersKeepTheirPlace) {
     // "A" is not in the table: an empty cell, and the "a" after it is still the second cell.
-    const tavrel image = read_text_image(read_vbg, "Aa\n", page(10, 10));
+    const tavrel image = read_text_image(read_vbg, "Aa\n", page_size{10, 10});
     EXPECT_EQ(get_dot(image, 0, 0), 0);
     EXPECT_EQ(get_dot(image, 2, 0), 1);
 }
@@ -53,7 +53,7 @@ TEST(ReadVbg, UnknownCharactersKeepTheirPlace) {
 TEST(ReadVbg, WhatLiesBeyondThePageIsDropped) {
     // A page 5 wide takes the cells at columns 0, 2 and 4 (of which only the left half of the
     // last); 6 high takes two lines.
-    const tavrel image = read_text_image(read_vbg, "====\n====\n====\n", page(5, 6));
+    const tavrel image = read_text_image(read_vbg, "====\n====\n====\n", page_size{5, 6});
     EXPECT_EQ(get_dot(image, 4, 0), 1);
     EXPECT_EQ(image.dots[5], 0);
     EXPECT_EQ(get_dot(image, 0, 5), 1);
@@ -63,18 +63,18 @@ TEST(ReadVbg, WhatLiesBeyondThePageIsDropped) {
 TEST(ReadVbg, ALineLongerThanThe16BitRangeDoesNotWrapIntoTheImage) {
     // Cell 32768 of a line starts at column 65536, which as a 16-bit number would be column 0.
     const tavrel image =
-        read_text_image(read_vbg, "a" + std::string(40000, ' ') + "\n", page(126, 126));
+        read_text_image(read_vbg, "a" + std::string(40000, ' ') + "\n", page_size{126, 126});
     EXPECT_EQ(get_dot(image, 0, 0), 1);
 }
 
 TEST(ReadVbg, TextAfterCtrlZIsNotRead) {
-    const tavrel image = read_text_image(read_vbg, "a\x1a\na", page(10, 10));
+    const tavrel image = read_text_image(read_vbg, "a\x1a\na", page_size{10, 10});
     EXPECT_EQ(get_dot(image, 0, 0), 1);
     EXPECT_EQ(get_dot(image, 0, 3), 0);
 }
 
 TEST(ReadVbg, EmptyFileGivesACleanImage) {
-    const tavrel image = read_text_image(read_vbg, "", page(200, 0));
+    const tavrel image = read_text_image(read_vbg, "", page_size{200, 0});
     // The page size is limited to what an image holds.
     EXPECT_EQ(image.width, 180);
     EXPECT_EQ(image.height, 1);

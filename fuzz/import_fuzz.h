@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "embosser/printer.h"
 #include "image/image_slots.h"
+#include "image/page_size.h"
 #include "platform/memory_platform.h"
 #include "screen/dialogue.h"
 #include "screen/winframe.h"
@@ -69,15 +69,14 @@ struct fuzz_session {
 };
 
 // reader(ui, name) makes the object, its lines kept in it; usable(object) says whether
-// it may be drawn; draw(ui, object, setup) and report(ui, object) are the commands.
+// it may be drawn; draw(ui, object, page) and report(ui, object) are the commands.
 template <typename Reader, typename Usable, typename Draw, typename Report>
 int check_import(const uint8_t* data, std::size_t size, Reader reader, Usable usable, Draw draw,
                  Report report) {
     if (size < 5) return 0;
     const uint8_t* choice = data + size - 5;
-    printer setup;
-    setup.page_width = static_cast<uint16_t>(1 + choice[3] % max_side);
-    setup.page_height = static_cast<uint16_t>(1 + choice[4] % max_side);
+    const page_size page{static_cast<uint16_t>(1 + choice[3] % max_side),
+                         static_cast<uint16_t>(1 + choice[4] % max_side)};
     const std::string file(reinterpret_cast<const char*>(data), size - 5);
     const std::string magnified = "an" + std::to_string(choice[0]) + "\r" +
                                   std::to_string(choice[1] * 37) + "\r" +
@@ -87,7 +86,7 @@ int check_import(const uint8_t* data, std::size_t size, Reader reader, Usable us
         // The reader's own lines are not looked at: they stay in the object.
         auto object = reader(session.ui, "picture");
         report(session.ui, *object);
-        if (usable(*object)) draw(session.ui, *object, setup);
+        if (usable(*object)) draw(session.ui, *object, page);
         session.check();
     }
     return 0;

@@ -28,9 +28,8 @@ const tg::tavrel& slot_a_before() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (size < 5) return 0;
     const uint8_t* choice = data + size - 5;
-    tg::printer setup;
-    setup.page_width = static_cast<uint16_t>(1 + choice[3] % tg::max_side);
-    setup.page_height = static_cast<uint16_t>(1 + choice[4] % tg::max_side);
+    const tg::page_size page{static_cast<uint16_t>(1 + choice[3] % tg::max_side),
+                             static_cast<uint16_t>(1 + choice[4] % tg::max_side)};
     const std::string file(reinterpret_cast<const char*>(data), size - 5);
     const std::string magnified =
         "picture\r" + std::to_string(1 + choice[0] % 3) + "\ran" + std::to_string(choice[1]) +
@@ -52,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         };
         tg::tavrel& a = (*session.records)[0];
         a = slot_a_before();
-        tg::picture_command(session.ui, setup);
+        tg::picture_command(session.ui, page);
         session.check();
         const bool complete = !session.io.report_lines.empty() &&
                               session.io.report_lines.back() == "Image operation complete.";

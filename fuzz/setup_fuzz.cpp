@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (!setup || setup->setup_file_name != "/fuzz/tavrel.cfg") std::abort();
     if (setup->form_feed_code != "^L") std::abort();
     tg::tavrel image;
-    tg::size_to_page(image, *setup);
+    tg::size_to_page(image, setup->page);
     if (image.width < 1 || image.width > tg::max_side || image.height < 1 ||
         image.height > tg::max_side) {
         std::abort();
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     setup->setup_file_name = "/fuzz/tavrel.cfg";
     if (!tg::write_setup_file(again, *setup).saved()) std::abort();
     const auto reloaded = tg::load_setup(again, "/fuzz/tavrel");
-    if (reloaded->page_width != setup->page_width || reloaded->page_height != setup->page_height) {
+    if (reloaded->page.width != setup->page.width || reloaded->page.height != setup->page.height) {
         std::abort();
     }
     return 0;

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "embosser/printer.h"
+#include "image/page_size.h"
 #include "image/tavrel.h"
 #include "platform/memory_file_system.h"
 
@@ -19,15 +19,14 @@ namespace tg {
 template <typename Read, typename Text>
 int check_text_image(const uint8_t* data, std::size_t size, Read read, Text text) {
     if (size < 4) return 0;
-    printer setup;
-    setup.page_width = static_cast<uint16_t>(data[0] | data[1] << 8);
-    setup.page_height = static_cast<uint16_t>(data[2] | data[3] << 8);
-    const auto read_into = [&setup, &read](tavrel& image, const std::string& bytes) {
+    const page_size page{static_cast<uint16_t>(data[0] | data[1] << 8),
+                         static_cast<uint16_t>(data[2] | data[3] << 8)};
+    const auto read_into = [&page, &read](tavrel& image, const std::string& bytes) {
         memory_file_system disk;
         disk.contents["in.txt"] = bytes;
         auto in = disk.open_read("in.txt", file_mode::text);
         if (!in) std::abort();
-        read(image, *in, setup);
+        read(image, *in, page);
     };
     // Two grids made once for the whole run: a fresh pair a run would cost more than the
     // reading. Each run leaves them blank again (see the end).

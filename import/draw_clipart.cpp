@@ -25,13 +25,13 @@ uint64_t arc_degrees(const thing& record) {
 
 // Clears the image; a file that begins with its start record gives it the page size and the
 // whole-picture viewport.
-outcome prepare_image(const clipart& file, tavrel& image, const printer& setup) {
+outcome prepare_image(const clipart& file, tavrel& image, page_size page) {
     outcome prepared;
     clear_dots(image);
     const thing& first = *file.records.front();
     if (first.type == wpg_start) {
         const auto& size = static_cast<const header&>(first);
-        remark_scale_limit(prepared, size_for_import(image, setup, size.width, size.height));
+        remark_scale_limit(prepared, size_for_import(image, page, size.width, size.height));
     }
     return prepared;
 }
@@ -71,20 +71,20 @@ outcome draw_records(clipart& file, tavrel& image) {
 
 }  // namespace
 
-void draw_clipart(dialogue& ui, clipart& file, const printer& setup) {
+void draw_clipart(dialogue& ui, clipart& file, page_size page) {
     tavrel* image = ask_image(ui);
     if (image == nullptr || file.records.empty()) {
         ui.say(skipping_image_operation);
         return;
     }
-    ui.tell(prepare_image(file, *image, setup));
+    ui.tell(prepare_image(file, *image, page));
     choose_viewport(ui, *image);
     ui.tell(draw_records(file, *image));
 }
 
-outcome draw_clipart_whole(clipart& file, tavrel& image, const printer& setup) {
+outcome draw_clipart_whole(clipart& file, tavrel& image, page_size page) {
     if (file.records.empty()) return {};
-    outcome drawn = prepare_image(file, image, setup);
+    outcome drawn = prepare_image(file, image, page);
     drawn.add(draw_records(file, image));
     return drawn;
 }

@@ -43,11 +43,10 @@ outcome strips_of(const scanner& file) {
 }
 
 // Clears the image and gives it the page size and the whole-picture viewport.
-outcome prepare_image(const scanner& file, tavrel& image, const printer& setup) {
+outcome prepare_image(const scanner& file, tavrel& image, page_size page) {
     outcome prepared;
     clear_dots(image);
-    remark_scale_limit(prepared,
-                       size_for_import(image, setup, file.image_width, file.image_length));
+    remark_scale_limit(prepared, size_for_import(image, page, file.image_width, file.image_length));
     return prepared;
 }
 
@@ -116,7 +115,7 @@ bool halves_pixels(uint16_t bits_per_sample, uint16_t scale) {
     return bits_per_sample + static_cast<int>(k) > 15;
 }
 
-void draw_scanner(dialogue& ui, const scanner& file, const printer& setup) {
+void draw_scanner(dialogue& ui, const scanner& file, page_size page) {
     const outcome strips = strips_of(file);
     if (strips.failed()) {
         ui.tell(strips);
@@ -127,7 +126,7 @@ void draw_scanner(dialogue& ui, const scanner& file, const printer& setup) {
         ui.say(skipping_image_operation);
         return;
     }
-    ui.tell(prepare_image(file, *image, setup));
+    ui.tell(prepare_image(file, *image, page));
     const uint16_t scale = choose_viewport(ui, *image);
     fill_image(ui, file, *image, scale);
 }

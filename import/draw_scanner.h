@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "embosser/printer.h"
+#include "image/page_size.h"
 #include "import/scanner.h"
 #include "screen/dialogue.h"
 
@@ -15,7 +15,7 @@ bool halves_pixels(uint16_t bits_per_sample, uint16_t scale);
 
 // Asks for the image and the viewport, sums every pixel of the file into the dots, brings them
 // down to 255 and equalizes them to six gray levels.
-void draw_scanner(dialogue& ui, const scanner& file, const printer& setup);
+void draw_scanner(dialogue& ui, const scanner& file, page_size page);
 
 void report_scanner(dialogue& ui, const scanner& file);
 

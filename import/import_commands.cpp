@@ -20,7 +20,7 @@ bool wants_another(dialogue& ui, const char* question) {
 
 }  // namespace
 
-void clipart_command(dialogue& ui, std::unique_ptr<clipart>& current, const printer& setup) {
+void clipart_command(dialogue& ui, std::unique_ptr<clipart>& current, page_size page) {
     if (current && wants_another(ui, "Do you want to get a different ClipArt file? (Y/N): ")) {
         current.reset();
     }
@@ -37,10 +37,10 @@ void clipart_command(dialogue& ui, std::unique_ptr<clipart>& current, const prin
             return;
         }
     }
-    draw_clipart(ui, *current, setup);
+    draw_clipart(ui, *current, page);
 }
 
-void scanner_command(dialogue& ui, std::unique_ptr<scanner>& current, const printer& setup) {
+void scanner_command(dialogue& ui, std::unique_ptr<scanner>& current, page_size page) {
     if (current && wants_another(ui, "Do you want to get a different scanner file? (Y/N): ")) {
         current.reset();
     }
@@ -56,7 +56,7 @@ void scanner_command(dialogue& ui, std::unique_ptr<scanner>& current, const prin
             return;
         }
     }
-    draw_scanner(ui, *current, setup);
+    draw_scanner(ui, *current, page);
 }
 
 void clipart_report_command(dialogue& ui, const clipart* current) {

@@ -4,15 +4,15 @@
 
 #include <memory>
 
-#include "embosser/printer.h"
+#include "image/page_size.h"
 #include "import/clipart.h"
 #include "import/scanner.h"
 #include "screen/dialogue.h"
 
 namespace tg {
 
-void clipart_command(dialogue& ui, std::unique_ptr<clipart>& current, const printer& setup);
-void scanner_command(dialogue& ui, std::unique_ptr<scanner>& current, const printer& setup);
+void clipart_command(dialogue& ui, std::unique_ptr<clipart>& current, page_size page);
+void scanner_command(dialogue& ui, std::unique_ptr<scanner>& current, page_size page);
 
 void clipart_report_command(dialogue& ui, const clipart* current);
 void scanner_report_command(dialogue& ui, const scanner* current);

@@ -114,7 +114,7 @@ struct pdf_page_size {
 
 class pdf_document : public picture_decoder {
 public:
-    pdf_document(child_runner run_child, std::string name, page_dots dots)
+    pdf_document(child_runner run_child, std::string name, page_size dots)
         : run_child(std::move(run_child)), name(std::move(name)), dots(dots) {}
 
     // Reads the page count and the size of every page from pdfinfo.
@@ -225,7 +225,7 @@ private:
 
     child_runner run_child;
     std::string name;
-    page_dots dots;
+    page_size dots;
     int pages = 0;
     int opened = -1;
     bool colour = false;
@@ -247,7 +247,7 @@ std::unique_ptr<picture_decoder> open_pdf(picture_source& source, std::string& f
 
 std::unique_ptr<picture_decoder> open_svg(picture_source& source, std::string& failure) {
     source.file.reset();
-    const page_dots page = source.page;
+    const page_size page = source.page;
     // rsvg-convert keeps the drawing's proportions inside the box of the page's pixels.
     child_request request{
         {"rsvg-convert", "-a", "-w", std::to_string(static_cast<int>(page.width * pixels_per_dot)),

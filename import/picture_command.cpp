@@ -16,8 +16,8 @@
 
 namespace tg {
 
-void picture_command(dialogue& ui, const printer& setup) {
-    picture_answers asked = ask_picture_and_image(ui, setup);
+void picture_command(dialogue& ui, page_size dots) {
+    picture_answers asked = ask_picture_and_image(ui, dots);
     if (!asked.page) return;
     picture_decoder& page = *asked.page;
     tavrel* slot = asked.slot;
@@ -25,7 +25,7 @@ void picture_command(dialogue& ui, const printer& setup) {
     // The picture goes into a copy; the slot takes it only when it was read whole.
     auto image = std::make_unique<tavrel>(*slot);
     clear_dots(*image);
-    report_scale_limit(ui, size_for_import(*image, setup, static_cast<uint16_t>(size.width),
+    report_scale_limit(ui, size_for_import(*image, dots, static_cast<uint16_t>(size.width),
                                            static_cast<uint16_t>(size.height)));
     choose_viewport(ui, *image);
     const int enlarge = enlargement_for(*image);

@@ -140,12 +140,11 @@ bool average_picture(picture_decoder& page, tavrel& image, int enlarge) {
     return true;
 }
 
-whole_picture_result import_whole_picture(picture_decoder& page, const printer& setup,
-                                          tavrel& image) {
+whole_picture_result import_whole_picture(picture_decoder& page, page_size dots, tavrel& image) {
     whole_picture_result result;
     clear_dots(image);
     const picture_size size = page.size();
-    size_for_import(image, setup, static_cast<uint16_t>(size.width),
+    size_for_import(image, dots, static_cast<uint16_t>(size.width),
                     static_cast<uint16_t>(size.height));
     result.enlarge = enlargement_for(image);
     result.read = average_picture(page, image, result.enlarge);

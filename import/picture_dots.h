@@ -3,8 +3,8 @@
 // command line both call it.
 #pragma once
 
-#include "embosser/printer.h"
 #include "gray/equalize.h"
+#include "image/page_size.h"
 #include "image/tavrel.h"
 #include "import/picture_decoder.h"
 
@@ -35,7 +35,6 @@ struct whole_picture_result {
 // size and the whole-picture viewport, averages the open page onto it (enlarged when small)
 // and equalizes it to six levels. When the reading fails, read is false and the image holds
 // part of the picture.
-whole_picture_result import_whole_picture(picture_decoder& page, const printer& setup,
-                                          tavrel& image);
+whole_picture_result import_whole_picture(picture_decoder& page, page_size dots, tavrel& image);
 
 }  // namespace tg

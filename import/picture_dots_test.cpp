@@ -80,13 +80,6 @@ private:
     std::vector<uint8_t> part;
 };
 
-printer page_of(uint16_t width, uint16_t height) {
-    printer setup;
-    setup.page_width = width;
-    setup.page_height = height;
-    return setup;
-}
-
 std::vector<uint16_t> dot_values(const tavrel& image, int width, int height) {
     std::vector<uint16_t> values;
     for (int y = 0; y < height; ++y) {
@@ -111,7 +104,7 @@ TEST(AveragePicture, EveryDotIsTheRoundedMeanOfItsOwnPixels) {
         rows_decoder page(five_by_three);
         page.interlaced = interlaced;
         tavrel image;
-        size_for_import(image, page_of(3, 2), 5, 3);
+        size_for_import(image, page_size{3, 2}, 5, 3);
         ASSERT_EQ(image.scale, 2);
         EXPECT_EQ(enlargement_for(image), 1);
         ASSERT_TRUE(average_picture(page, image, 1));
@@ -124,7 +117,7 @@ TEST(AveragePicture, EveryDotIsTheRoundedMeanOfItsOwnPixels) {
 TEST(AveragePicture, AHalfWayMeanRoundsUp) {
     rows_decoder page({{1, 2}});
     tavrel image;
-    size_for_import(image, page_of(1, 1), 2, 1);
+    size_for_import(image, page_size{1, 1}, 2, 1);
     ASSERT_TRUE(average_picture(page, image, 1));
     EXPECT_EQ(image.dots[0], 2);
 }
@@ -139,12 +132,12 @@ TEST(AveragePicture, ASmallWholePictureIsEnlargedByTheLargestFactorThatFits) {
     for (const test_case& c : cases) {
         SCOPED_TRACE(std::to_string(c.page_width) + " x " + std::to_string(c.page_height));
         tavrel image;
-        size_for_import(image, page_of(c.page_width, c.page_height), 3, 2);
+        size_for_import(image, page_size{c.page_width, c.page_height}, 3, 2);
         EXPECT_EQ(enlargement_for(image), c.factor);
     }
     rows_decoder page({{9, 0, 1}, {0, 2, 0}});
     tavrel image;
-    size_for_import(image, page_of(7, 9), 3, 2);
+    size_for_import(image, page_size{7, 9}, 3, 2);
     ASSERT_TRUE(average_picture(page, image, 2));
     EXPECT_EQ(value_rows(image, 0, 0, 7, 5), (lines{
                                                  "99..11.",
@@ -157,7 +150,7 @@ TEST(AveragePicture, ASmallWholePictureIsEnlargedByTheLargestFactorThatFits) {
 
 TEST(AveragePicture, AMagnifiedViewIsNeverEnlarged) {
     tavrel image;
-    size_for_import(image, page_of(7, 9), 3, 2);
+    size_for_import(image, page_size{7, 9}, 3, 2);
     image.source_left = 1;
     EXPECT_EQ(enlargement_for(image), 1);
 }
@@ -174,7 +167,7 @@ TEST(AveragePicture, ReducedRowsLandOnTheDotsTheirFullPixelsWould) {
         rows_decoder page(pixels);
         page.reducing = reducing;
         tavrel image;
-        size_for_import(image, page_of(4, 1), 64, 16);
+        size_for_import(image, page_size{4, 1}, 64, 16);
         ASSERT_EQ(reduction_for(image), 4);
         ASSERT_TRUE(average_picture(page, image, 1));
         EXPECT_EQ(page.reduction_asked, 4);
@@ -198,7 +191,7 @@ TEST(AveragePicture, ReadingStopsBelowTheViewUnlessRowsComeInPasses) {
         rows_decoder page(pixels);
         page.interlaced = interlaced;
         tavrel image;
-        size_for_import(image, page_of(4, 4), 4, 40);
+        size_for_import(image, page_size{4, 4}, 4, 40);
         // Scale 1 from line 3: lines 2 to 5 are in view.
         image.scale = 1;
         image.source_top = 2;
@@ -212,7 +205,7 @@ TEST(AveragePicture, DamageFailsTheWholeReadingAndIsNotEqualized) {
     rows_decoder page(five_by_three);
     page.damaged_at = 2;
     tavrel image;
-    const whole_picture_result result = import_whole_picture(page, page_of(3, 2), image);
+    const whole_picture_result result = import_whole_picture(page, page_size{3, 2}, image);
     EXPECT_FALSE(result.read);
     EXPECT_EQ(page.failure, "broken");
 }
@@ -221,7 +214,7 @@ TEST(ImportWholePicture, SizesToThePageAveragesAndEqualizes) {
     rows_decoder page({{0, 255}, {128, 0}});
     tavrel image;
     image.dots[5] = 77;
-    const whole_picture_result result = import_whole_picture(page, page_of(4, 4), image);
+    const whole_picture_result result = import_whole_picture(page, page_size{4, 4}, image);
     EXPECT_TRUE(result.read);
     EXPECT_EQ(result.enlarge, 2);
     EXPECT_EQ(result.levels, equalize_result::done);

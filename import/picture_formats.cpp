@@ -46,7 +46,7 @@ std::string picture_format_names() {
 }
 
 std::unique_ptr<picture_decoder> open_picture(file_system& files, const child_runner& run_child,
-                                              const std::string& name, page_dots page,
+                                              const std::string& name, page_size page,
                                               std::string& failure) {
     std::unique_ptr<input_file> file = files.open_read(name, file_mode::raw);
     if (!file) {

@@ -12,17 +12,12 @@
 #include <string>
 #include <string_view>
 
+#include "image/page_size.h"
 #include "import/picture_decoder.h"
 #include "platform/child_process.h"
 #include "platform/file_system.h"
 
 namespace tg {
-
-// The page size in dots that PDF and SVG pages are drawn for: about 8 pixels a dot.
-struct page_dots {
-    uint16_t width = 126;
-    uint16_t height = 126;
-};
 
 // How a helper program is run for a page that another program draws.
 using child_runner = std::function<child_result(const child_request&)>;
@@ -33,7 +28,7 @@ struct picture_source {
     std::unique_ptr<input_file> file;
     const std::string& name;
     const child_runner& run_child;
-    page_dots page;
+    page_size page;
 };
 
 // Each opener reads what the page question and the size need; null, with the reason said in
@@ -123,7 +118,7 @@ constexpr bool lists_picture_formats(std::string_view text, std::string_view bef
 // Opens the named file as whichever format it holds, running a helper program through
 // run_child for the formats that one draws.
 std::unique_ptr<picture_decoder> open_picture(file_system& files, const child_runner& run_child,
-                                              const std::string& name, page_dots page,
+                                              const std::string& name, page_size page,
                                               std::string& failure);
 
 }  // namespace tg

@@ -18,14 +18,13 @@ void refuse_picture(dialogue& ui, const std::string& name, const std::string& re
     ui.say(reason.empty() ? "The picture is damaged." : panel_line_cut(reason));
 }
 
-picture_answers ask_picture_and_image(dialogue& ui, const printer& setup) {
+picture_answers ask_picture_and_image(dialogue& ui, page_size dots) {
     picture_answers answers;
     const std::string name =
         ask_name_to_read(ui, "Enter a picture file name: ", "Skipping file input.");
     if (name.empty()) return answers;
     answers.name = name;
     std::string failure;
-    const page_dots dots{setup.page_width, setup.page_height};
     const child_runner run_child = [&ui](const child_request& request) {
         return ui.io.run_child(request);
     };
@@ -68,14 +67,14 @@ picture_answers ask_picture_and_image(dialogue& ui, const printer& setup) {
     return answers;
 }
 
-std::unique_ptr<picture_decoder> reopen_picture(dialogue& ui, const printer& setup,
+std::unique_ptr<picture_decoder> reopen_picture(dialogue& ui, page_size dots,
                                                 const picture_answers& answers) {
     std::string failure;
     const child_runner run_child = [&ui](const child_request& request) {
         return ui.io.run_child(request);
     };
-    std::unique_ptr<picture_decoder> page = open_picture(
-        ui.io.files(), run_child, answers.name, {setup.page_width, setup.page_height}, failure);
+    std::unique_ptr<picture_decoder> page =
+        open_picture(ui.io.files(), run_child, answers.name, dots, failure);
     if (!page) {
         refuse_picture(ui, answers.name, failure);
         return nullptr;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "embosser/printer.h"
+#include "image/page_size.h"
 #include "image/tavrel.h"
 #include "import/picture_decoder.h"
 #include "screen/dialogue.h"
@@ -24,11 +24,11 @@ struct picture_answers {
 
 // Asks for the file name, the page when there are several, says the picture's size and asks
 // for the image.
-picture_answers ask_picture_and_image(dialogue& ui, const printer& setup);
+picture_answers ask_picture_and_image(dialogue& ui, page_size dots);
 
 // The chosen page opened afresh, for a second reading of it; null when it no longer opens, the
 // refusal said.
-std::unique_ptr<picture_decoder> reopen_picture(dialogue& ui, const printer& setup,
+std::unique_ptr<picture_decoder> reopen_picture(dialogue& ui, page_size dots,
                                                 const picture_answers& answers);
 
 // "Cannot read the picture in NAME." and the reason, or that the picture is damaged.

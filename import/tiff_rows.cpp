@@ -159,7 +159,7 @@ std::unique_ptr<decompressed_rows> open_decompressed_rows(std::unique_ptr<input_
     }
     const std::string name = "picture";
     const child_runner no_helper;
-    picture_source source{std::move(file), name, no_helper, page_dots{}};
+    picture_source source{std::move(file), name, no_helper, page_size{}};
     std::unique_ptr<picture_decoder> decoder = open_tiff(source, failure);
     if (!decoder) return nullptr;
     if (!decoder->open_page(0)) {

@@ -21,9 +21,9 @@ uint16_t whole_picture_scale(uint16_t source_width, uint16_t source_height, uint
                     divide_rounding_up(source_height, page_height));
 }
 
-uint16_t size_for_import(tavrel& image, const printer& setup, uint16_t source_width,
+uint16_t size_for_import(tavrel& image, page_size page, uint16_t source_width,
                          uint16_t source_height) {
-    size_to_page(image, setup);
+    size_to_page(image, page);
     const uint16_t scale =
         whole_picture_scale(source_width, source_height, image.width, image.height);
     set_viewport(image, source_width, source_height, 0, 0,

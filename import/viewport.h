@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "base/outcome.h"
-#include "embosser/printer.h"
+#include "image/page_size.h"
 #include "image/tavrel.h"
 
 namespace tg {
@@ -22,7 +22,7 @@ uint16_t whole_picture_scale(uint16_t source_width, uint16_t source_height, uint
 // Gives the image the page size and the viewport of the whole picture. Returns the
 // whole-picture scale before it is limited to 255: when it is larger, the viewport holds 255 and
 // shows the top left part of the picture.
-uint16_t size_for_import(tavrel& image, const printer& setup, uint16_t source_width,
+uint16_t size_for_import(tavrel& image, page_size page, uint16_t source_width,
                          uint16_t source_height);
 
 // Remarks that the whole picture cannot be shown when it needs a scale above 255.

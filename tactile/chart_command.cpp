@@ -64,7 +64,7 @@ void chart_command(dialogue& ui, const printer& setup) {
     request.braille_table = setup.braille_table;
     // The chart is drawn into a copy; the slot takes it only when it was drawn.
     auto chart = std::make_unique<tavrel>(*slot);
-    size_to_page(*chart, setup);
+    size_to_page(*chart, setup.page);
     const chart_outcome drawn = draw_chart(*chart, *reading.table, request);
     if (drawn.dots_7_8_dropped) ui.say(dots_7_8_left_out);
     if (!drawn.drawn) {

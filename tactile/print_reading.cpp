@@ -15,7 +15,7 @@ print_found find_print(picture_decoder& page, const printer& setup) {
     // The viewport the drawing will have.
     auto fitted = std::make_unique<tavrel>();
     const picture_size full = page.size();
-    size_for_import(*fitted, setup, static_cast<uint16_t>(full.width),
+    size_for_import(*fitted, setup.page, static_cast<uint16_t>(full.width),
                     static_cast<uint16_t>(full.height));
     const int enlarge = enlargement_for(*fitted);
     text_reader reader(setup.text_language);

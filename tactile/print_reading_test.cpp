@@ -46,7 +46,7 @@ drawn_print draw_with_print(const std::string& png, const printer& setup) {
     if (!page) return result;
     result.found = find_print(*page, setup);
     auto again = opened(png);
-    EXPECT_TRUE(draw_tactile_picture(*again, setup, result.found.boxes, *result.drawing).read);
+    EXPECT_TRUE(draw_tactile_picture(*again, setup.page, result.found.boxes, *result.drawing).read);
     return result;
 }
 

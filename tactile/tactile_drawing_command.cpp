@@ -42,14 +42,14 @@ void place_print(dialogue& ui, const printer& setup, const print_found& found, t
 }  // namespace
 
 void tactile_drawing_command(dialogue& ui, const printer& setup) {
-    picture_answers asked = ask_picture_and_image(ui, setup);
+    picture_answers asked = ask_picture_and_image(ui, setup.page);
     if (!asked.page) return;
     const uint8_t words = ask_yes_no(ui, "Put the picture's printed words into braille? (Y/N): ");
     const bool read_words = words == 'y' || words == 'Y';
     // The drawing goes into a copy; the slot takes it only when the picture was read whole.
     auto image = std::make_unique<tavrel>(*asked.slot);
     const picture_size size = asked.page->size();
-    report_scale_limit(ui, size_for_import(*image, setup, static_cast<uint16_t>(size.width),
+    report_scale_limit(ui, size_for_import(*image, setup.page, static_cast<uint16_t>(size.width),
                                            static_cast<uint16_t>(size.height)));
     ui.say(may_take_some_time);
     ui.io.show();
@@ -68,10 +68,11 @@ void tactile_drawing_command(dialogue& ui, const printer& setup) {
                                shown_name(found.reading.language).c_str()));
             found.boxes.clear();
         }
-        page = reopen_picture(ui, setup, asked);
+        page = reopen_picture(ui, setup.page, asked);
         if (!page) return;
     }
-    const tactile_picture_result result = draw_tactile_picture(*page, setup, found.boxes, *image);
+    const tactile_picture_result result =
+        draw_tactile_picture(*page, setup.page, found.boxes, *image);
     if (!result.read) {
         refuse_picture(ui, asked.name, page->failure);
         return;

@@ -29,12 +29,10 @@ struct drawn {
 
 drawn draw(const painted_picture& picture, uint16_t page_side = 126,
            const std::vector<dot_box>& blank_boxes = {}) {
-    printer setup;
-    setup.page_width = page_side;
-    setup.page_height = page_side;
+    const page_size dots{page_side, page_side};
     painted_decoder page{picture};
     drawn made;
-    made.result = draw_tactile_picture(page, setup, blank_boxes, *made.image);
+    made.result = draw_tactile_picture(page, dots, blank_boxes, *made.image);
     made.mapping = {made.image->scale, made.result.enlarge};
     return made;
 }

@@ -34,13 +34,13 @@ std::string drawn_line(const tactile_summary& drawn) {
                        drawn.classes, drawn.backgrounds, drawn.textures, drawn.raised);
 }
 
-tactile_picture_result draw_tactile_picture(picture_decoder& page, const printer& setup,
+tactile_picture_result draw_tactile_picture(picture_decoder& page, page_size dots,
                                             const std::vector<dot_box>& blank_boxes,
                                             tavrel& image) {
     tactile_picture_result result;
     clear_dots(image);
     const picture_size full = page.size();
-    size_for_import(image, setup, static_cast<uint16_t>(full.width),
+    size_for_import(image, dots, static_cast<uint16_t>(full.width),
                     static_cast<uint16_t>(full.height));
     result.enlarge = enlargement_for(image);
     const int asked = result.enlarge == 1 ? reduction_asked(image.scale) : 1;

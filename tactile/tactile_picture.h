@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "embosser/printer.h"
+#include "image/page_size.h"
 #include "image/tavrel.h"
 #include "import/picture_decoder.h"
 #include "tactile/tactile_drawing.h"
@@ -31,7 +31,7 @@ inline constexpr const char* no_memory_for_drawing =
 // Clears the image, gives it the page size and the whole-picture viewport, and draws the open
 // page onto it, enlarged as the import enlarges a small picture. Reads only the rows the
 // viewport needs.
-tactile_picture_result draw_tactile_picture(picture_decoder& page, const printer& setup,
+tactile_picture_result draw_tactile_picture(picture_decoder& page, page_size dots,
                                             const std::vector<dot_box>& blank_boxes, tavrel& image);
 
 }  // namespace tg

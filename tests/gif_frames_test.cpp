@@ -25,7 +25,7 @@ test_picture filled(uint32_t width, uint32_t height, std::vector<uint8_t> levels
 std::unique_ptr<picture_decoder> opened(const std::string& bytes, std::string& failure) {
     const std::string name = "animation.gif";
     const child_runner no_helper;
-    picture_source source{memory_input(bytes), name, no_helper, page_dots{}};
+    picture_source source{memory_input(bytes), name, no_helper, page_size{}};
     return open_gif(source, failure);
 }
 

@@ -55,14 +55,6 @@ inline std::string tav_fixture(int width, int height, int left, int top, const d
     return tav_fixture(width, height, columns, static_cast<int>(block.size()), left, top, dots);
 }
 
-// The default setup with this page size in dots.
-inline printer page(uint16_t width, uint16_t height) {
-    printer setup;
-    setup.page_width = width;
-    setup.page_height = height;
-    return setup;
-}
-
 // A stream over the bytes, opened as the program opens a file of that kind.
 struct file_of_bytes {
     file_of_bytes(const std::string& bytes, file_mode mode) {
@@ -76,11 +68,11 @@ struct file_of_bytes {
 // What a text reader (read_vbg, read_dot) makes of the bytes, read into an image that held a
 // dot of its own at (6, 6) before.
 template <typename Reader>
-tavrel read_text_image(Reader reader, const std::string& bytes, const printer& setup) {
+tavrel read_text_image(Reader reader, const std::string& bytes, page_size page) {
     file_of_bytes file(bytes, file_mode::text);
     tavrel image = sized_image(7, 7);
     set_dot(image, 6, 6, 1);
-    reader(image, *file.stream, setup);
+    reader(image, *file.stream, page);
     return image;
 }
 

@@ -110,7 +110,7 @@ TEST(ImportFixtures, EveryTiffGoesThroughTheReaderAndTheDrawing) {
             ASSERT_EQ(file.reading.lines.size(), 1u);
             run.ui.tell(file.reading);
             report_scanner(run.ui, file);
-            if (file.image_width != 0) draw_scanner(run.ui, file, run.setup);
+            if (file.image_width != 0) draw_scanner(run.ui, file, run.setup.page);
             run.expect_only_a_changed();
             // A magnified corner of a page may be blank paper; the whole page is not.
             if (plain_pictures.count(name) != 0 && keys == viewports[0]) {
@@ -134,7 +134,7 @@ TEST(ImportFixtures, EveryWpgGoesThroughTheReaderAndTheDrawing) {
             clipart file(run.io.files(), "fixture");
             run.ui.tell(file.reading);
             report_clipart(run.ui, file);
-            if (!file.records.empty()) draw_clipart(run.ui, file, run.setup);
+            if (!file.records.empty()) draw_clipart(run.ui, file, run.setup.page);
             run.expect_only_a_changed();
         }
     }
@@ -148,7 +148,7 @@ TEST(ImportFixtures, VersionOneClipArtGivesItsOutlines) {
     clipart file(run.io.files(), "fixture");
     run.ui.tell(file.reading);
     ASSERT_EQ(file.records.size(), 10u);
-    draw_clipart(run.ui, file, run.setup);
+    draw_clipart(run.ui, file, run.setup.page);
     EXPECT_EQ(run.io.report_lines,
               (std::vector<std::string>{"Found the description -  ready to draw.",
                                         "Image operation complete."}));

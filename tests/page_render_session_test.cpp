@@ -174,7 +174,7 @@ first_colour colour_read(test_platform& io, const std::string& name, bool ask_fi
         return io.run_child(request);
     };
     std::unique_ptr<picture_decoder> page =
-        open_picture(io.files(), run_child, name, page_dots{}, failure);
+        open_picture(io.files(), run_child, name, page_size{}, failure);
     EXPECT_NE(page, nullptr) << failure;
     if (!page) return {};
     const bool agreed_first = ask_first && page->ask_colour();

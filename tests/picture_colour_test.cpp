@@ -65,7 +65,7 @@ read_picture read(const std::string& bytes, bool ask_colour) {
         return io.run_child(request);
     };
     std::unique_ptr<picture_decoder> page =
-        open_picture(io.files(), run_child, "picture", page_dots{}, failure);
+        open_picture(io.files(), run_child, "picture", page_size{}, failure);
     EXPECT_NE(page, nullptr) << failure;
     if (!page || !page->open_page(0)) return out;
     out.width = page->size().width;

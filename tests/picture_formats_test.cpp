@@ -30,13 +30,13 @@ std::unique_ptr<tavrel> averaged(const std::string& bytes) {
         return io.run_child(request);
     };
     std::unique_ptr<picture_decoder> page =
-        open_picture(io.files(), run_child, "picture", page_dots{}, failure);
+        open_picture(io.files(), run_child, "picture", page_size{}, failure);
     EXPECT_NE(page, nullptr) << failure;
     if (!page) return nullptr;
     EXPECT_TRUE(page->open_page(0)) << page->failure;
     auto image = std::make_unique<tavrel>();
     const picture_size size = page->size();
-    size_for_import(*image, printer{}, static_cast<uint16_t>(size.width),
+    size_for_import(*image, page_size{}, static_cast<uint16_t>(size.width),
                     static_cast<uint16_t>(size.height));
     EXPECT_TRUE(average_picture(*page, *image, 1)) << page->failure;
     return image;
@@ -147,7 +147,7 @@ TEST(PictureFormats, EachFormatIsKnownByItsOwnEncodersSignatureAndOpenedByItsEnt
         std::string failure;
         const std::string name = "picture";
         const child_runner no_helper = [](const child_request&) { return child_result{}; };
-        picture_source source{memory_input(cases[i].bytes), name, no_helper, page_dots{}};
+        picture_source source{memory_input(cases[i].bytes), name, no_helper, page_size{}};
         const auto page = picture_format_of(cases[i].bytes)->open(source, failure);
         ASSERT_NE(page, nullptr) << failure;
         ASSERT_TRUE(page->open_page(0));

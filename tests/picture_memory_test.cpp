@@ -32,7 +32,7 @@ std::size_t peak_while_read(const std::string& bytes, int reduction) {
     {
         const std::string name = "picture";
         const child_runner no_helper;
-        picture_source source{memory_input(bytes), name, no_helper, page_dots{}};
+        picture_source source{memory_input(bytes), name, no_helper, page_size{}};
         std::string failure;
         const std::unique_ptr<picture_decoder> page =
             picture_format_of(bytes)->open(source, failure);

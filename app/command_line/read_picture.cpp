@@ -64,12 +64,11 @@ std::string no_such_page(const std::string& name, int pages, int page) {
 outcome read_any_picture(platform& io, tavrel& image, const std::string& name, int page,
                          bool tactile, const printer& setup) {
     std::string failure;
-    const page_dots dots{setup.page_width, setup.page_height};
     const child_runner run_child = [&io](const child_request& request) {
         return io.run_child(request);
     };
     std::unique_ptr<picture_decoder> decoder =
-        open_picture(io.files(), run_child, name, dots, failure);
+        open_picture(io.files(), run_child, name, setup.page, failure);
     if (!decoder) return refused(picture_refusal(name, failure));
     if (page > decoder->page_count()) {
         return refused(no_such_page(name, decoder->page_count(), page));
@@ -81,13 +80,13 @@ outcome read_any_picture(platform& io, tavrel& image, const std::string& name, i
     }
     outcome read;
     if (tactile) {
-        const tactile_picture_result drawn = draw_tactile_picture(*decoder, setup, {}, image);
+        const tactile_picture_result drawn = draw_tactile_picture(*decoder, setup.page, {}, image);
         if (!drawn.read) return refused(picture_refusal(name, decoder->failure));
         if (!drawn.summary) return refused(name + ": " + no_memory_for_drawing);
         read.remark(drawn_line(*drawn.summary));
         return read;
     }
-    const whole_picture_result result = import_whole_picture(*decoder, setup, image);
+    const whole_picture_result result = import_whole_picture(*decoder, setup.page, image);
     if (!result.read) return refused(picture_refusal(name, decoder->failure));
     if (result.enlarge > 1) {
         read.remark(
@@ -113,7 +112,7 @@ outcome read_picture(platform& io, tavrel& image, const std::string& name, int p
     }
     if (kind != picture_kind::picture && page > 1) return refused(no_such_page(name, 1, page));
     // Every picture starts as a fresh image does: the page size, no dots.
-    size_to_page(image, setup);
+    size_to_page(image, setup.page);
     clear_dots(image);
     switch (kind) {
         case picture_kind::tav:
@@ -124,9 +123,9 @@ outcome read_picture(platform& io, tavrel& image, const std::string& name, int p
             in = files.open_read(name, file_mode::text);
             if (!in) return refused(name + ": File not found.");
             if (kind == picture_kind::vbg) {
-                read_vbg(image, *in, setup);
+                read_vbg(image, *in, setup.page);
             } else {
-                read_dot(image, *in, setup);
+                read_dot(image, *in, setup.page);
             }
             return {};
         case picture_kind::brf:
@@ -140,7 +139,7 @@ outcome read_picture(platform& io, tavrel& image, const std::string& name, int p
             if (!read.failed() && file.records.empty()) {
                 read.fail(name + ": It holds nothing to draw.");
             }
-            if (!read.failed()) read.add(draw_clipart_whole(file, image, setup));
+            if (!read.failed()) read.add(draw_clipart_whole(file, image, setup.page));
             return read;
         }
         case picture_kind::picture:

@@ -46,8 +46,8 @@ public:
             io.complain("tavrel: The setup file is too large: the defaults are used.");
         }
         if (request.options.dots) {
-            state->setup->page_width = request.options.dots->width;
-            state->setup->page_height = request.options.dots->height;
+            state->setup->page.width = request.options.dots->width;
+            state->setup->page.height = request.options.dots->height;
         }
         if (request.options.pitch) state->setup->dot_pitch = *request.options.pitch;
     }
