@@ -27,8 +27,6 @@ namespace {
 constexpr const char* gray_refusal = "Braille labels not allowed in a gray scale image.";
 constexpr const char* no_table = "No braille table can be made of %s.";
 constexpr const char* table_chosen = "Braille labels use the table %s.";
-constexpr const char* dots_left_out =
-    "Dots 7 and 8 of this table cannot be embossed; they were left out.";
 constexpr const char* control_refusal = "A label cannot hold control characters.";
 constexpr const char* touch_question =
     "The label would touch the picture there. Place it anyway? (Y/N): ";
@@ -139,7 +137,7 @@ void insert_label(dialogue& ui, tavrel& image, const std::string& table) {
         ui.say(skipping_image_operation);
         return;
     }
-    if (label->dots_7_8_dropped) ui.say(dots_left_out);
+    if (label->dots_7_8_dropped) ui.say(dots_7_8_left_out);
     // A text of blanks gives blank cells, which would only erase.
     if (!has_raised_dots(*label)) {
         ui.say(skipping_image_operation);
@@ -284,7 +282,7 @@ void braille_label_command(dialogue& ui, std::string& table) {
 
 std::vector<std::string> label_result_lines(const label_result& result, const std::string& table) {
     std::vector<std::string> lines;
-    if (result.dots_7_8_dropped) lines.push_back(dots_left_out);
+    if (result.dots_7_8_dropped) lines.push_back(dots_7_8_left_out);
     switch (result.outcome) {
         case label_outcome::placed:
             lines.push_back(run_text(label_placed, result.place));

@@ -14,7 +14,7 @@
 namespace tg {
 
 // picture is every format of the picture item, TIFF among them.
-enum class picture_kind { tav, vbg, dot, brf, pef, wpg, picture, unknown };
+enum class picture_kind { tav, vbg, dot, brf, pef, wpg, table, picture, unknown };
 
 struct input_format {
     picture_kind kind;
@@ -27,7 +27,7 @@ struct input_format {
 };
 
 // Looked for before the picture formats, and their extensions before the pictures' own.
-inline constexpr std::array<input_format, 6> input_formats{{
+inline constexpr std::array<input_format, 7> input_formats{{
     {picture_kind::tav, "TAV", {"TAV"}, {"tav"}},
     {picture_kind::vbg, "VBG", {}, {"vbg"}},
     {picture_kind::dot, "DOT", {}, {"dot"}},
@@ -38,6 +38,8 @@ inline constexpr std::array<input_format, 6> input_formats{{
      {"\xff"
       "WPC"},
      {"wpg"}},
+    // A table of numbers, drawn as a chart.
+    {picture_kind::table, "CSV", {}, {"csv"}},
 }};
 
 // The kind of a file opened as raw bytes, left at its start again.

@@ -15,6 +15,9 @@ inline constexpr const char* image_is_blank = "This image is blank.";
 // The second line of every refusal of a gray scale image where only black and white will do.
 inline constexpr const char* make_black_and_white_copy =
     "Make a black and white copy and try again.";
+// The braille labels and the charts leave out the dots an embosser of six-dot cells lacks.
+inline constexpr const char* dots_7_8_left_out =
+    "Dots 7 and 8 of this table cannot be embossed; they were left out.";
 // Written before a piece of work that a user may notice waiting for.
 inline constexpr const char* may_take_some_time = "This may take some time.";
 

@@ -26,9 +26,6 @@ constexpr std::array<kind_key, 3> kind_keys{{
     {'p', chart_kind::points},
 }};
 
-constexpr const char* dots_7_8_left_out =
-    "Dots 7 and 8 of this table cannot be embossed; they were left out.";
-
 }  // namespace
 
 void chart_command(dialogue& ui, const printer& setup) {

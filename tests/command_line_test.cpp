@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "files/tav_file.h"
 #include "platform/command_line_platform.h"
 #include "screen/braille_view.h"
+#include "tests/chart_reading.h"
 #include "tests/import_bytes.h"
 #include "tests/pef_check.h"
 #include "tests/picture_encoders.h"
@@ -81,6 +83,8 @@ TEST_F(CommandLine, VersionAndHelp) {
                                  "  --edge quick|kirsch|prewitt|sobel ",
                                  "  --threshold N|auto ",
                                  "  --page N ",
+                                 "  --chart bars|lines|points ",
+                                 "  --title TEXT ",
                                  "  --label TEXT@LINE,CELL ",
                                  "  --table NAME ",
                                  "  --negate ",
@@ -784,6 +788,65 @@ TEST(Install, PutsTheProgramAndItsManualPageUnderThePrefix) {
                              "THE MENUS", "THE COMMAND LINE", "OPTIONS", "THE SETUP FILE",
                              "THE PRINTER", "EXIT STATUS", "~/.config/tavrel/tavrel.cfg"}) {
         EXPECT_NE(page.out.find(part), std::string::npos) << part;
+    }
+}
+
+TEST_F(CommandLine, ATableOfNumbersIsDrawnAsItsChart) {
+    folder.write("fruit.csv", "Fruit,North,South\nApples,12,5\nFigs,7,9\nPlums,-3,4\n");
+    const program_file_result saved =
+        run({"convert", "fruit.csv", "fruit.tav", "--title", "Fruit sold"});
+    EXPECT_EQ(saved.status, 0);
+    EXPECT_EQ(saved.err, "");
+    tavrel chart;
+    const std::unique_ptr<input_file> in = memory_input(folder.read("fruit.tav"));
+    EXPECT_FALSE(read_tav(chart, *in).failed());
+    const chart_reading read = read_chart(chart, "en-ueb-g1.ctb");
+    for (const char* text : {"Fruit sold", "North", "South", "Figs"}) {
+        EXPECT_FALSE(read.labels_reading(text).empty()) << text;
+    }
+    const std::vector<read_bar> bars = read_bars(chart, read);
+    const double values[] = {12, 5, 7, 9, -3, 4};
+    ASSERT_EQ(bars.size(), 6u);
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        EXPECT_NEAR(bars[i].end_row, read.row_of(values[i]), 1.0) << i;
+    }
+    // The setup's page or --dots; a chart of lines has no bars.
+    const program_file_result shown =
+        run({"show", "fruit.csv", "--chart", "lines", "--dots", "100x90"});
+    EXPECT_EQ(shown.status, 0);
+    EXPECT_EQ(std::count(shown.out.begin(), shown.out.end(), '\n'), 30);
+    struct test_case {
+        words arguments;
+        int status;
+        std::string err;
+    };
+    folder.write("words.csv", "A,B\nx,1\ny,two\n");
+    const test_case cases[] = {
+        {{"show", "words.csv"},
+         1,
+         "tavrel: words.csv: Row 3, column 2: \"two\" is not a number.\n"},
+        {{"info", "fruit.csv", "--chart", "points"},
+         1,
+         "tavrel: fruit.csv: A chart of points needs numbers in its first column.\n"},
+        {{"show", "fruit.csv", "--dots", "40x126"},
+         1,
+         "tavrel: fruit.csv: The chart needs 57 dots across; the page has 40.\n"},
+        {{"show", "six.dot", "--chart", "bars"},
+         2,
+         "tavrel: --chart and --title take a table of numbers (.csv); six.dot is not one.\n"},
+        {{"show", "six.dot", "--title", "Six"},
+         2,
+         "tavrel: --chart and --title take a table of numbers (.csv); six.dot is not one.\n"},
+        {{"show", "fruit.csv", "--chart", "pie"},
+         2,
+         "tavrel: --chart: pie not in {bars,lines,points}\n"},
+    };
+    for (const test_case& c : cases) {
+        SCOPED_TRACE(c.arguments.back());
+        const program_file_result result = run(c.arguments);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.err, c.err);
+        EXPECT_EQ(result.out, "");
     }
 }
 

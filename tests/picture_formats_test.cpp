@@ -180,6 +180,7 @@ TEST(PictureFormats, TheCommandLineKnowsAKindByItsContentThenByItsExtension) {
         {"cells.brf", "plain", picture_kind::brf},
         {"cells.vbg", "plain", picture_kind::vbg},
         {"cells.DOT", "plain", picture_kind::dot},
+        {"sales.CSV", "Month,Sold", picture_kind::table},
         {"damaged.TIF", "plain", picture_kind::picture},
         {"damaged.jpeg", "plain", picture_kind::picture},
         {"damaged.svgz", "plain", picture_kind::picture},
@@ -193,7 +194,7 @@ TEST(PictureFormats, TheCommandLineKnowsAKindByItsContentThenByItsExtension) {
         // Left at its start for its reader.
         EXPECT_EQ(file->get(), static_cast<uint8_t>(c.bytes[0]));
     }
-    EXPECT_EQ(input_format_names(), "TAV VBG DOT BRF PEF WPG PNG JPEG GIF WebP TIFF PDF SVG");
+    EXPECT_EQ(input_format_names(), "TAV VBG DOT BRF PEF WPG CSV PNG JPEG GIF WebP TIFF PDF SVG");
 }
 
 }  // namespace

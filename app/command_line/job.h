@@ -11,6 +11,7 @@
 
 #include "embosser/print_image.h"
 #include "gray/gray_commands.h"
+#include "tactile/chart_marks.h"
 
 namespace tg {
 
@@ -42,6 +43,9 @@ struct picture_options {
     // A picture file read as a tactile drawing instead of the averaged picture, before every
     // change below.
     bool tactile = false;
+    // The kind of chart and its title for a table of numbers; none for bars and no title.
+    std::optional<chart_kind> chart;
+    std::optional<std::string> title;
     bool smooth = false;
     std::optional<edge_detector> edge;
     // A fixed threshold from 1 to 65535.

@@ -108,6 +108,19 @@ std::optional<std::string> page_into_job(const std::string& typed, command_reque
     return std::nullopt;
 }
 
+constexpr std::array<std::pair<std::string_view, chart_kind>, 3> chart_names{{
+    {"bars", chart_kind::bars},
+    {"lines", chart_kind::lines},
+    {"points", chart_kind::points},
+}};
+constexpr auto chart_words = words_of(chart_names);
+
+std::optional<std::string> title_into_job(const std::string& typed, command_request& job) {
+    if (holds_control_character(typed)) return "a title cannot hold control characters.";
+    if (!typed.empty()) job.options.title = typed;
+    return std::nullopt;
+}
+
 constexpr std::array<std::pair<std::string_view, edge_detector>, 4> edge_names{{
     {"quick", edge_detector::quick},
     {"kirsch", edge_detector::kirsch},
@@ -190,7 +203,7 @@ std::optional<std::string> wait_into_job(const std::string& typed, command_reque
     return std::nullopt;
 }
 
-constexpr std::array<option_entry, 16> options{{
+constexpr std::array<option_entry, 18> options{{
     {"--dots",
      option_form::value,
      {},
@@ -215,6 +228,18 @@ constexpr std::array<option_entry, 16> options{{
      drawing_commands,
      "  --tactile            a picture file as a tactile drawing (no --threshold)",
      flag_into_job<&picture_options::tactile>},
+    {"--chart",
+     option_form::value,
+     chart_words,
+     {},
+     "  --chart bars|lines|points   the chart of a table of numbers (default bars)",
+     choice_into_job<chart_names, &picture_options::chart>},
+    {"--title",
+     option_form::value,
+     {},
+     {},
+     "  --title TEXT         the title of a table's chart, in braille at its top",
+     title_into_job},
     {"--smooth",
      option_form::flag,
      {},
@@ -291,6 +316,28 @@ void add_line(std::string& text, std::string_view line) {
     text += '\n';
 }
 
+// The words after the head, on as many lines of 80 columns as they need, the later lines
+// under the first word.
+void add_words(std::string& text, std::string_view head, std::string_view words) {
+    constexpr std::size_t columns = 80;
+    std::string line(head);
+    std::size_t start = 0;
+    while (start < words.size()) {
+        std::size_t end = words.find(' ', start);
+        if (end == std::string_view::npos) end = words.size();
+        const std::string_view word = words.substr(start, end - start);
+        if (line.size() > head.size() && line.size() + 1 + word.size() > columns) {
+            add_line(text, line);
+            line.assign(head.size(), ' ');
+        } else if (line.size() > head.size()) {
+            line += ' ';
+        }
+        line += word;
+        start = end + 1;
+    }
+    add_line(text, line);
+}
+
 }  // namespace
 
 std::span<const command_entry> command_line_commands() {
@@ -309,7 +356,7 @@ std::string usage_text() {
     for (const command_entry& command : commands) add_line(text, command.usage);
     add_line(text, "  --help               prints this usage");
     add_line(text, "  --version            prints the program's name and version");
-    add_line(text, "Formats of FILE and IN: " + input_format_names());
+    add_words(text, "Formats of FILE and IN: ", input_format_names());
     add_line(text, "Formats of OUT: " + output_formats_usage());
     add_line(text, "Options, applied in this order:");
     for (const option_entry& option : options) add_line(text, option.usage);

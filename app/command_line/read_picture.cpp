@@ -12,6 +12,7 @@
 #include "files/vbg_file.h"
 #include "import/clipart.h"
 #include "import/draw_clipart.h"
+#include "import/number_table.h"
 #include "import/picture_dots.h"
 #include "import/picture_formats.h"
 #include "screen/report_lines.h"
@@ -99,7 +100,7 @@ outcome read_any_picture(platform& io, tavrel& image, const std::string& name, i
 }  // namespace
 
 outcome read_picture(platform& io, tavrel& image, const std::string& name, int page, bool tactile,
-                     const printer& setup) {
+                     const printer& setup, const chart_request& chart) {
     file_system& files = io.files();
     std::unique_ptr<input_file> in = files.open_read(name, file_mode::raw);
     if (!in) {
@@ -140,6 +141,16 @@ outcome read_picture(platform& io, tavrel& image, const std::string& name, int p
                 read.fail(name + ": It holds nothing to draw.");
             }
             if (!read.failed()) read.add(draw_clipart_whole(file, image, setup.page));
+            return read;
+        }
+        case picture_kind::table: {
+            in.reset();
+            const table_reading reading = read_number_table(files, name);
+            if (!reading.table) return about_file(name, reading.said);
+            const chart_outcome drawn = draw_chart(image, *reading.table, chart);
+            outcome read;
+            if (drawn.dots_7_8_dropped) read.remark(dots_7_8_left_out);
+            if (!drawn.drawn) read.fail(name + ": " + drawn.refusal);
             return read;
         }
         case picture_kind::picture:

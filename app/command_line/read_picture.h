@@ -9,15 +9,16 @@
 #include "image/tavrel.h"
 #include "import/input_formats.h"
 #include "platform/platform.h"
+#include "tactile/chart.h"
 
 namespace tg {
 
 // Reads the file into the image, as the menus' Get and import items would with the
 // whole-picture viewport, page being the 1-based page of a picture of several; as a tactile
-// drawing when tactile, which only a picture file can be. Gives the
-// readers' lines; when the file cannot be read, the failure is the sentence that says why,
-// naming the file.
+// drawing when tactile, which only a picture file can be; a table of numbers is drawn as the
+// chart asked for. Gives the readers' lines; when the file cannot be read, the failure is the
+// sentence that says why, naming the file.
 outcome read_picture(platform& io, tavrel& image, const std::string& name, int page, bool tactile,
-                     const printer& setup);
+                     const printer& setup, const chart_request& chart);
 
 }  // namespace tg

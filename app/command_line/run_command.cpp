@@ -61,9 +61,17 @@ public:
                             output_extensions_listed() + ".");
             }
         }
+        const picture_options& options = request.options;
+        if ((options.chart || options.title) && !a_table(request.input)) {
+            io.complain("tavrel: --chart and --title take a table of numbers (.csv); " +
+                        request.input + " is not one.");
+            return status_usage;
+        }
         tavrel& image = *state->image_slots[0];
-        done = read_picture(io, image, request.input, request.options.page.value_or(1),
-                            request.options.tactile, *state->setup);
+        const chart_request chart{options.chart.value_or(chart_kind::bars),
+                                  options.title.value_or(""), labels_table()};
+        done = read_picture(io, image, request.input, options.page.value_or(1), options.tactile,
+                            *state->setup, chart);
         if (const auto problem = done.failure()) return fail(*problem);
         if (const auto problem = apply_options(image)) {
             return fail(request.input + ": " + *problem);
@@ -108,6 +116,18 @@ public:
     }
 
 private:
+    // The braille table of the labels and the charts.
+    std::string labels_table() const {
+        return request.options.table.value_or(state->setup->braille_table);
+    }
+
+    // Whether the file is a table of numbers; a file that does not open counts as one, so that
+    // its reading says why.
+    bool a_table(const std::string& name) {
+        std::unique_ptr<input_file> in = io.files().open_read(name, file_mode::raw);
+        return !in || picture_kind_of(*in, name) == picture_kind::table;
+    }
+
     static std::string needs_black_and_white(const std::string& name) {
         return name + " needs a black and white picture; add --threshold";
     }
@@ -133,7 +153,7 @@ private:
         if (options.rotate == rotation::right) turn_right(image);
         if (options.flip == flip_direction::across) flip_vertical_axis(image);
         if (options.flip == flip_direction::down) flip_horizontal_axis(image);
-        const std::string& table = options.table ? *options.table : state->setup->braille_table;
+        const std::string table = labels_table();
         for (const label_option& label : options.labels) {
             if (const auto problem = place_label(image, table, label)) return problem;
         }
