@@ -133,7 +133,7 @@ void insert_label(dialogue& ui, tavrel& image, const std::string& table) {
     }
     const std::optional<label_cells> label = translate_label(table, unicode_of(typed));
     if (!label) {
-        ui.say(format_text(no_table, table.c_str()));
+        for (const std::string& line : no_table_lines(table)) ui.say(line);
         ui.say(skipping_image_operation);
         return;
     }
@@ -190,7 +190,7 @@ void insert_label(dialogue& ui, tavrel& image, const std::string& table) {
 std::optional<std::vector<cell_run>> labels_to_walk(dialogue& ui, const tavrel& image,
                                                     const std::string& table) {
     if (!braille_table_loads(table)) {
-        ui.say(format_text(no_table, table.c_str()));
+        for (const std::string& line : no_table_lines(table)) ui.say(line);
         return std::nullopt;
     }
     ui.say(may_take_some_time);
@@ -240,7 +240,7 @@ void choose_table(dialogue& ui, std::string& table) {
     const std::string name = ask_line(ui, format_text("Braille table (now %s): ", table.c_str()));
     if (name.empty()) return;
     if (!braille_table_loads(name)) {
-        ui.say(format_text(no_table, name.c_str()));
+        for (const std::string& line : no_table_lines(name)) ui.say(line);
         return;
     }
     table = name;
@@ -280,6 +280,12 @@ void braille_label_command(dialogue& ui, std::string& table) {
     }
 }
 
+std::vector<std::string> no_table_lines(const std::string& table) {
+    std::vector<std::string> lines{format_text(no_table, table.c_str())};
+    if (const auto why = braille_table_trouble(table)) lines.push_back(*why);
+    return lines;
+}
+
 std::vector<std::string> label_result_lines(const label_result& result, const std::string& table) {
     std::vector<std::string> lines;
     if (result.dots_7_8_dropped) lines.push_back(dots_7_8_left_out);
@@ -291,7 +297,7 @@ std::vector<std::string> label_result_lines(const label_result& result, const st
             lines.push_back(gray_refusal);
             break;
         case label_outcome::no_table:
-            lines.push_back(format_text(no_table, table.c_str()));
+            for (const std::string& line : no_table_lines(table)) lines.push_back(line);
             break;
         case label_outcome::no_text:
             lines.push_back(skipping_image_operation);

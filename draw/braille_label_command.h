@@ -17,5 +17,7 @@ void braille_label_command(dialogue& ui, std::string& table);
 // The Report Panel lines for what place_label_text did with a text and the table, the same
 // lines the dialogue writes.
 std::vector<std::string> label_result_lines(const label_result& result, const std::string& table);
+// "No braille table can be made of NAME." and the line that says why.
+std::vector<std::string> no_table_lines(const std::string& table);
 
 }  // namespace tg

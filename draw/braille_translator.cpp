@@ -4,17 +4,32 @@
 
 #include <liblouis.h>
 
+#include <filesystem>
+#include <map>
+#include <system_error>
+
+#include "platform/child_start.h"
+
 namespace tg {
 namespace {
+
+// A longer name overruns a buffer inside the translator.
+constexpr std::size_t longest_table_name = 255;
+// The address space a trial may take beyond the program's own.
+constexpr std::size_t trial_memory = std::size_t{256} << 20;
+long trial_ms = 10'000;
+
+enum class table_trouble { none, took_too_long, failed, name_too_long, not_ordinary };
+
+// Each table tried since the tables were last released, and what its trial found.
+std::map<std::string, table_trouble>& tried_tables() {
+    static std::map<std::string, table_trouble> tried;
+    return tried;
+}
 
 // The translator reports table errors through a log that would go to the terminal, which
 // belongs to the screen: its messages are dropped, and a failure is the value returned.
 void drop_message(logLevels, const char*) {}
-
-// An empty name is no table, though the translator may answer it with the last one it loaded.
-bool table_loads(const std::string& table) {
-    return !table.empty() && lou_getTable(table.c_str()) != nullptr;
-}
 
 void quiet_translator() {
     static bool quiet = false;
@@ -22,6 +37,53 @@ void quiet_translator() {
     lou_registerLogCallback(drop_message);
     lou_setLogLevel(LOU_LOG_OFF);
     quiet = true;
+}
+
+// A part of the list that names a path (it holds a "/") must be an ordinary file: a device
+// such as /dev/zero or a folder would be read for ever or crash the translator.
+bool names_something_else(const std::string& table) {
+    for (std::size_t start = 0; start <= table.size();) {
+        std::size_t end = table.find(',', start);
+        if (end == std::string::npos) end = table.size();
+        const std::string part = table.substr(start, end - start);
+        std::error_code error;
+        const auto status = std::filesystem::status(part, error);
+        if (part.find('/') != std::string::npos && !error &&
+            status.type() != std::filesystem::file_type::regular) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+table_trouble trouble_of(const std::string& table) {
+    auto& tried = tried_tables();
+    if (const auto found = tried.find(table); found != tried.end()) return found->second;
+    table_trouble trouble = table_trouble::none;
+    if (table.size() > longest_table_name) {
+        trouble = table_trouble::name_too_long;
+    } else if (names_something_else(table)) {
+        trouble = table_trouble::not_ordinary;
+    } else {
+        const trial_end trial = run_trial(
+            [&table] {
+                quiet_translator();
+                return lou_getTable(table.c_str()) != nullptr;
+            },
+            trial_ms, trial_memory);
+        trouble = trial == trial_end::succeeded   ? table_trouble::none
+                  : trial == trial_end::timed_out ? table_trouble::took_too_long
+                                                  : table_trouble::failed;
+    }
+    tried.emplace(table, trouble);
+    return trouble;
+}
+
+// An empty name is no table, though the translator may answer it with the last one it loaded.
+bool table_loads(const std::string& table) {
+    return !table.empty() && trouble_of(table) == table_trouble::none &&
+           lou_getTable(table.c_str()) != nullptr;
 }
 
 // The translator writes at most the buffer's length and says how much of the input it used: a
@@ -60,6 +122,30 @@ bool braille_table_loads(const std::string& table) {
     return table_loads(table);
 }
 
+std::optional<std::string> braille_table_trouble(const std::string& table) {
+    if (table.empty()) return "loading it failed.";
+    switch (trouble_of(table)) {
+        case table_trouble::none:
+            break;
+        case table_trouble::took_too_long:
+            return "it took too long to load.";
+        case table_trouble::failed:
+            return "loading it failed.";
+        case table_trouble::name_too_long:
+            return "the name is too long.";
+        case table_trouble::not_ordinary:
+            return "it is not an ordinary file.";
+    }
+    // The trial loaded it; the program's own loading may still fail.
+    quiet_translator();
+    if (lou_getTable(table.c_str()) == nullptr) return "loading it failed.";
+    return std::nullopt;
+}
+
+void set_braille_table_trial_ms(long milliseconds) {
+    trial_ms = milliseconds;
+}
+
 std::optional<std::vector<uint8_t>> braille_from_text(const std::string& table,
                                                       std::u32string_view text) {
     std::vector<widechar> input;
@@ -85,6 +171,8 @@ std::optional<std::u32string> text_from_braille(const std::string& table,
 
 void release_braille_tables() {
     lou_free();
+    // A table file may change before the next translation: it is tried again then.
+    tried_tables().clear();
 }
 
 }  // namespace tg

@@ -13,6 +13,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -169,7 +170,86 @@ bool set_descriptors(const child_start& start) {
     }
 }
 
+// The child's side of start_child, its signals still blocked from before the fork.
+[[noreturn]] void start_in_child(const prepared& program, const child_start& start, pid_t parent) {
+    default_signals();
+    if (!set_descriptors(start)) ::_exit(not_started_status);
+    if (start.own_group) watch_group(program, start, parent);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) ::_exit(not_started_status);
+    become_program(program, start);
+}
+
+// The program's address space now, in bytes: the first field of /proc/self/statm, in pages.
+std::size_t address_space() {
+    const int statm = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    if (statm < 0) return 0;
+    char text[64] = {};
+    const ssize_t got = ::read(statm, text, sizeof text - 1);
+    ::close(statm);
+    if (got <= 0) return 0;
+    return static_cast<std::size_t>(std::strtoull(text, nullptr, 10)) *
+           static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// Blocks every signal until it goes, so that no handler of the program runs in a child
+// before its signals are back at their usual actions.
+class signals_held {
+public:
+    signals_held() {
+        sigset_t all;
+        sigfillset(&all);
+        ::sigprocmask(SIG_SETMASK, &all, &before);
+    }
+    ~signals_held() { ::sigprocmask(SIG_SETMASK, &before, nullptr); }
+    signals_held(const signals_held&) = delete;
+    signals_held& operator=(const signals_held&) = delete;
+
+private:
+    sigset_t before;
+};
+
 }  // namespace
+
+trial_end run_trial(const std::function<bool()>& work, long milliseconds,
+                    std::size_t extra_memory) {
+    const std::size_t limit = address_space() + extra_memory;
+    const pid_t parent = ::getpid();
+    pid_t child = 0;
+    {
+        // The copy's signals stay blocked until they are back at their usual actions.
+        const signals_held held;
+        child = ::fork();
+        if (child == 0) {
+            default_signals();
+            child_start quiet;
+            if (!set_descriptors(quiet)) ::_exit(not_started_status);
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != parent) ::_exit(not_started_status);
+            const rlimit memory{limit, limit};
+            ::setrlimit(RLIMIT_AS, &memory);
+            sigset_t none;
+            sigemptyset(&none);
+            ::sigprocmask(SIG_SETMASK, &none, nullptr);
+            ::_exit(work() ? 0 : 1);
+        }
+    }
+    if (child < 0) return trial_end::failed;
+    int status = 0;
+    for (long waited = 0;; waited += grace_step_ms) {
+        const pid_t ended = ::waitpid(child, &status, WNOHANG);
+        if (ended == child) break;
+        if (ended < 0 && errno != EINTR) return trial_end::failed;
+        if (waited >= milliseconds) {
+            ::kill(child, SIGKILL);
+            while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+            }
+            return trial_end::timed_out;
+        }
+        pause_ms(std::min(grace_step_ms, milliseconds - waited + 1));
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? trial_end::succeeded : trial_end::failed;
+}
 
 pid_t start_child(const child_start& start) {
     if (start.command.empty()) return -1;
@@ -180,23 +260,10 @@ pid_t start_child(const child_start& start) {
     for (std::string& word : program.words) program.arguments.push_back(word.data());
     program.arguments.push_back(nullptr);
     const pid_t parent = ::getpid();
-    // Blocked across the fork, so that no handler of the program runs in the child before
-    // its signals are back at their usual actions.
-    sigset_t all;
-    sigset_t before;
-    sigfillset(&all);
-    ::sigprocmask(SIG_SETMASK, &all, &before);
+    const signals_held held;
     const pid_t child = ::fork();
-    if (child != 0) {
-        ::sigprocmask(SIG_SETMASK, &before, nullptr);
-        return child;
-    }
-    default_signals();
-    if (!set_descriptors(start)) ::_exit(not_started_status);
-    if (start.own_group) watch_group(program, start, parent);
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (::getppid() != parent) ::_exit(not_started_status);
-    become_program(program, start);
+    if (child == 0) start_in_child(program, start, parent);
+    return child;
 }
 
 }  // namespace tg

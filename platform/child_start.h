@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,5 +33,13 @@ struct child_start {
 // started. The child starts with every signal at its usual action and none blocked, and with
 // no descriptor of the program's but the three it is given.
 pid_t start_child(const child_start& start);
+
+enum class trial_end { succeeded, failed, timed_out };
+
+// Runs the work in a copy of the program made by fork, which cannot harm the program itself:
+// a crash, an endless loop or a runaway allocation ends only the copy. The copy gets at most
+// the milliseconds, and extra_memory bytes of address space beyond what the program has now;
+// it ends with the program. Succeeded when the work gave true.
+trial_end run_trial(const std::function<bool()>& work, long milliseconds, std::size_t extra_memory);
 
 }  // namespace tg

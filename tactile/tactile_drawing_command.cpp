@@ -6,6 +6,7 @@
 
 #include "base/file_messages.h"
 #include "base/format_text.h"
+#include "draw/braille_translator.h"
 #include "import/picture_questions.h"
 #include "import/viewport.h"
 #include "import/viewport_dialogue.h"
@@ -26,6 +27,7 @@ void place_print(dialogue& ui, const printer& setup, const print_found& found, t
     if (!placing.table_loads) {
         ui.say(format_text("No braille table can be made of %s.",
                            shown_name(setup.braille_table).c_str()));
+        if (const auto why = braille_table_trouble(setup.braille_table)) ui.say(*why);
         return;
     }
     const int lines = static_cast<int>(found.reading.lines.size());

@@ -289,7 +289,7 @@ TEST(BrailleLabelSession, TableQuestionKeepsOrChangesTheTable) {
     const std::vector<table_case> cases{
         {"\r", {}, " Braille table (now en-ueb-g1.ctb):"},
         {"nosuch.ctb\r",
-         {"No braille table can be made of nosuch.ctb."},
+         {"No braille table can be made of nosuch.ctb.", "loading it failed."},
          " Braille table (now en-ueb-g1.ctb):"},
         {"en-GB-g2.ctb\r",
          {"Braille labels use the table en-GB-g2.ctb."},
@@ -372,7 +372,8 @@ TEST(LabelResultLines, TheDialoguesLinesForEachOutcome) {
          {"Dots 7 and 8 of this table cannot be embossed; they were left out.",
           "Label placed in cell line 1, cells 1 to 2."}},
         {{label_outcome::gray_image}, {"Braille labels not allowed in a gray scale image."}},
-        {{label_outcome::no_table}, {"No braille table can be made of de-g9.ctb."}},
+        {{label_outcome::no_table},
+         {"No braille table can be made of de-g9.ctb.", "loading it failed."}},
         {{label_outcome::no_text}, {"Skipping image operation."}},
         {{label_outcome::does_not_fit, {50, 0, 3}, false},
          {"The label does not fit inside the image there."}},

@@ -325,7 +325,7 @@ TEST_F(CommandLine, LabelsArePlacedLastAtTheirCells) {
          "inside the image there.\n"},
         {{"show", "blank.dot", "--label", "ab@1,1", "--table", "no-such-table.ctb"},
          "tavrel: blank.dot: The label \"ab\" at cell line 1, cell 1: No braille table can be "
-         "made of no-such-table.ctb.\n"},
+         "made of no-such-table.ctb: loading it failed.\n"},
         {{"show", "gray.tav", "--label", "ab@1,1"},
          "tavrel: gray.tav: The label \"ab\" at cell line 1, cell 1: Braille labels not allowed "
          "in a gray scale image.\n"},
