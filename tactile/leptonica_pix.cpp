@@ -14,6 +14,12 @@ struct pix_release {
 };
 using pix_pointer = std::unique_ptr<PIX, pix_release>;
 
+// Row y of the image's data: the library's own access macros read and write it, so the grids
+// are copied without a call for every cell.
+l_uint32* line_of(PIX* pix, int y) {
+    return pixGetData(pix) + static_cast<std::ptrdiff_t>(y) * pixGetWpl(pix);
+}
+
 // The library writes its complaints to the standard error, which is the terminal here: it is
 // told once to keep quiet, and every failure is seen as a null result instead.
 void keep_library_quiet() {
@@ -29,8 +35,9 @@ pix_pointer pix_of(const bit_grid& cells) {
     pix_pointer pix{pixCreate(cells.width, cells.height, 1)};
     if (!pix) return pix;
     for (int y = 0; y < cells.height; ++y) {
+        l_uint32* line = line_of(pix.get(), y);
         for (int x = 0; x < cells.width; ++x) {
-            if (cells.at(x, y)) pixSetPixel(pix.get(), x, y, 1);
+            if (cells.at(x, y)) SET_DATA_BIT(line, x);
         }
     }
     return pix;
@@ -41,9 +48,9 @@ pix_pointer pix_of(const grey_grid& cells) {
     pix_pointer pix{pixCreate(cells.width, cells.height, 8)};
     if (!pix) return pix;
     for (int y = 0; y < cells.height; ++y) {
+        l_uint32* line = line_of(pix.get(), y);
         for (int x = 0; x < cells.width; ++x) {
-            pixSetPixel(pix.get(), x, y,
-                        cells.values[static_cast<std::size_t>(y) * cells.width + x]);
+            SET_DATA_BYTE(line, x, cells.values[static_cast<std::size_t>(y) * cells.width + x]);
         }
     }
     return pix;
@@ -53,11 +60,8 @@ bit_grid bits_of(PIX* pix, int width, int height) {
     if (pix == nullptr) return {};
     bit_grid cells = blank_bits(width, height);
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            l_uint32 value = 0;
-            pixGetPixel(pix, x, y, &value);
-            cells.on[cells.index(x, y)] = value != 0 ? 1 : 0;
-        }
+        const l_uint32* line = line_of(pix, y);
+        for (int x = 0; x < width; ++x) cells.on[cells.index(x, y)] = GET_DATA_BIT(line, x) ? 1 : 0;
     }
     return cells;
 }
@@ -85,9 +89,12 @@ std::vector<rgb_colour> median_cut_colours(const colour_grid& cells, int max_col
     pix_pointer pix{pixCreate(cells.width, cells.height, 32)};
     if (!pix) return {};
     for (int y = 0; y < cells.height; ++y) {
+        l_uint32* line = line_of(pix.get(), y);
         for (int x = 0; x < cells.width; ++x) {
             const uint8_t* rgb = &cells.rgb[(static_cast<std::size_t>(y) * cells.width + x) * 3];
-            pixSetRGBPixel(pix.get(), x, y, rgb[0], rgb[1], rgb[2]);
+            l_uint32 value = 0;
+            composeRGBPixel(rgb[0], rgb[1], rgb[2], &value);
+            line[x] = value;
         }
     }
     // Five significant bits a component, every pixel counted, no dithering, and no forced
@@ -109,11 +116,10 @@ std::vector<rgb_colour> median_cut_colours(const colour_grid& cells, int max_col
     }
     index_of_cell.resize(static_cast<std::size_t>(cells.width) * cells.height);
     for (int y = 0; y < cells.height; ++y) {
+        const l_uint32* line = line_of(quantized.get(), y);
         for (int x = 0; x < cells.width; ++x) {
-            l_uint32 value = 0;
-            pixGetPixel(quantized.get(), x, y, &value);
             index_of_cell[static_cast<std::size_t>(y) * cells.width + x] =
-                static_cast<uint8_t>(value);
+                static_cast<uint8_t>(GET_DATA_BYTE(line, x));
         }
     }
     return colours;
@@ -127,11 +133,10 @@ grey_grid dark_top_hat(const grey_grid& lightness, int size) {
     grey_grid result{lightness.width, lightness.height, {}};
     result.values.resize(lightness.values.size());
     for (int y = 0; y < lightness.height; ++y) {
+        const l_uint32* line = line_of(hat.get(), y);
         for (int x = 0; x < lightness.width; ++x) {
-            l_uint32 value = 0;
-            pixGetPixel(hat.get(), x, y, &value);
             result.values[static_cast<std::size_t>(y) * lightness.width + x] =
-                static_cast<uint8_t>(value);
+                static_cast<uint8_t>(GET_DATA_BYTE(line, x));
         }
     }
     return result;
