@@ -2,7 +2,7 @@
 #include <array>
 
 #include "app/menu.h"
-#include "image/clear_fill_command.h"
+#include "draw/clear_fill_command.h"
 
 namespace tg {
 namespace {

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "app/menu.h"
-#include "image/copy_combine_command.h"
+#include "draw/copy_combine_command.h"
 
 namespace tg {
 namespace {

@@ -3,8 +3,8 @@
 
 #include "app/menu.h"
 #include "embosser/setup_report.h"
-#include "image/statistics_report.h"
 #include "import/import_commands.h"
+#include "screen/statistics_report.h"
 
 namespace tg {
 namespace {

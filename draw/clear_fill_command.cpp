@@ -1,5 +1,5 @@
 // Asking for the bands to clear or fill, and reporting.
-#include "image/clear_fill_command.h"
+#include "draw/clear_fill_command.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 // Asking for the images of a copy, an exchange or a combination, and reporting the outcome.
-#include "image/copy_combine_command.h"
+#include "draw/copy_combine_command.h"
 
 #include <array>
 

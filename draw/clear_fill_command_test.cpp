@@ -1,5 +1,5 @@
 // The Clear or Fill operations: the questions they ask, when they skip, and the dots they set.
-#include "image/clear_fill_command.h"
+#include "draw/clear_fill_command.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Writes the statistics lines to the Report Panel.
-#include "image/statistics_report.h"
+#include "screen/statistics_report.h"
 
 #include "image/statistics.h"
 
