@@ -258,6 +258,38 @@ TEST(Terminal, AnEndingSignalLeavesNoPrintCommandBehind) {
     EXPECT_TRUE(goes_away(command));
 }
 
+// SIGKILL gives the program no chance to end anything: the kernel ends its children.
+TEST(Terminal, AProgramKilledFromTheMenusLeavesNoChildBehind) {
+    if (!terminal_session::available()) GTEST_SKIP() << "tmux is not installed; skipped";
+    {
+        terminal_session session;
+        const int command = start_stuck_job(session);
+        ASSERT_NE(command, 0);
+        const int program = session.program_pid();
+        ASSERT_NE(program, 0);
+        ::kill(program, SIGKILL);
+        EXPECT_TRUE(goes_away(command));
+    }
+    {
+        // A stand-in for poppler's pdfinfo that writes its process number and sleeps.
+        terminal_session session;
+        std::filesystem::create_directory(session.path("bin"));
+        std::ofstream(session.path("bin/pdfinfo"))
+            << "#!/bin/sh\necho $$ > " << session.path("pid") << "\nexec sleep 100000\n";
+        std::filesystem::permissions(session.path("bin/pdfinfo"), std::filesystem::perms(0755));
+        std::ofstream(session.path("page.pdf")) << "%PDF-1.4\n";
+        session.start(80, 25, "PATH=" + session.path("bin") + ":/usr/bin:/bin");
+        ASSERT_TRUE(session.shows("Enter your selection:"));
+        session.keys("7 4 1 page.pdf Enter");
+        const int renderer = pid_written(session.path("pid"));
+        ASSERT_NE(renderer, 0);
+        const int program = session.program_pid();
+        ASSERT_NE(program, 0);
+        ::kill(program, SIGKILL);
+        EXPECT_TRUE(goes_away(renderer));
+    }
+}
+
 TEST(Terminal, TheEndOfTheKeyboardsInputEndsTheProgramWith129) {
     if (!terminal_session::available()) GTEST_SKIP() << "tmux is not installed; skipped";
     const char* inputs[] = {"< /dev/null", "< keys", "< keys_then_nothing"};
