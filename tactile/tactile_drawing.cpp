@@ -162,12 +162,64 @@ std::optional<std::vector<dot_point>> take_out_spots(bit_grid& lines) {
     return middles;
 }
 
+// A ring goes only where nothing is raised within a dot of it, so that rings and lines never
+// run together into a solid patch; a spot in such a crowd is left out.
 void add_rings(const std::vector<dot_point>& middles, bit_grid& lines) {
     for (const dot_point m : middles) {
+        bool clear = true;
+        for (int y = m.y - 2; y <= m.y + 2 && clear; ++y) {
+            for (int x = m.x - 2; x <= m.x + 2 && clear; ++x) clear = !lines.at(x, y);
+        }
+        if (!clear) continue;
         for (int y = m.y - 1; y <= m.y + 1; ++y) {
             for (int x = m.x - 1; x <= m.x + 1; ++x) {
                 if (x < 0 || y < 0 || x >= lines.width || y >= lines.height) continue;
                 if (x != m.x || y != m.y) lines.on[lines.index(x, y)] = 1;
+            }
+        }
+    }
+}
+
+// How many groups the raised dots round p form among themselves, joined across, down or
+// diagonally within its 3 x 3 square.
+int groups_round(const bit_grid& lines, int x, int y) {
+    // The 8 neighbours in order round the dot, so that neighbours next in the ring touch.
+    constexpr int ring_x[] = {-1, 0, 1, 1, 1, 0, -1, -1};
+    constexpr int ring_y[] = {-1, -1, -1, 0, 1, 1, 1, 0};
+    bool on[8];
+    int raised = 0;
+    for (int i = 0; i < 8; ++i) {
+        on[i] = lines.at(x + ring_x[i], y + ring_y[i]);
+        raised += on[i] ? 1 : 0;
+    }
+    if (raised == 8) return 1;
+    // A group starts at each raised neighbour whose ring predecessor is blank, except that a
+    // corner also joins the two sides beside it, which are its predecessor and successor.
+    int groups = 0;
+    for (int i = 0; i < 8; ++i) {
+        if (!on[i]) continue;
+        const int before = (i + 7) % 8;
+        const int two_before = (i + 6) % 8;
+        const bool joined = on[before] || (i % 2 == 1 && on[two_before]);
+        if (!joined) ++groups;
+    }
+    return std::max(groups, 1);
+}
+
+// Where lines cross, thinning can leave a full 2 x 2 square: a dot of it goes when the dots
+// round it stay one group without it, so no line is cut.
+void open_squares(bit_grid& lines) {
+    for (int y = 0; y + 1 < lines.height; ++y) {
+        for (int x = 0; x + 1 < lines.width; ++x) {
+            if (!lines.at(x, y) || !lines.at(x + 1, y) || !lines.at(x, y + 1) ||
+                !lines.at(x + 1, y + 1))
+                continue;
+            for (const auto& [dx, dy] :
+                 {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
+                if (groups_round(lines, x + dx, y + dy) == 1) {
+                    lines.on[lines.index(x + dx, y + dy)] = 0;
+                    break;
+                }
             }
         }
     }
@@ -257,6 +309,7 @@ std::optional<tactile_summary> draw_tactile(const picture_cells& cells,
     add_outlines(label, lines);
     lines = thinned(lines);
     if (lines.on.size() != label.size()) return std::nullopt;
+    open_squares(lines);
     add_rings(*spots, lines);
 
     auto drawing = std::make_unique<tavrel>(image);
