@@ -32,4 +32,28 @@ print_found find_print(picture_decoder& page, const printer& setup) {
     return found;
 }
 
+print_drawing draw_with_print(picture_decoder& page, const page_opener& reopen,
+                              const printer& setup, print_use use, tavrel& image) {
+    print_drawing result;
+    result.found = find_print(page, setup);
+    if (!result.found.read) {
+        result.failure = page.failure;
+        return result;
+    }
+    const bool words_read = result.found.reading.outcome == text_reading_outcome::read;
+    if (!words_read) result.found.boxes.clear();
+    const std::unique_ptr<picture_decoder> again = reopen(result.failure);
+    if (!again) return result;
+    result.drawn = draw_tactile_picture(*again, setup.page, result.found.boxes, image);
+    if (!result.drawn.read) {
+        result.failure = again->failure;
+        return result;
+    }
+    if (use == print_use::braille && words_read && result.drawn.summary) {
+        result.placing = place_print_labels(image, setup.braille_table, result.found.reading.lines,
+                                            result.found.boxes);
+    }
+    return result;
+}
+
 }  // namespace tg

@@ -21,19 +21,18 @@ namespace {
 
 // The lines of print placed after the drawing: the count and the key, each line of it shown as
 // the screen can show it.
-void place_print(dialogue& ui, const printer& setup, const print_found& found, tavrel& image) {
-    const print_placing placing =
-        place_print_labels(image, setup.braille_table, found.reading.lines, found.boxes);
-    if (!placing.table_loads) {
+void say_placing(dialogue& ui, const printer& setup, const print_drawing& drawing,
+                 const tavrel& image) {
+    if (!drawing.placing->table_loads) {
         ui.say(format_text("No braille table can be made of %s.",
                            shown_name(setup.braille_table).c_str()));
         if (const auto why = braille_table_trouble(setup.braille_table)) ui.say(*why);
         return;
     }
-    const int lines = static_cast<int>(found.reading.lines.size());
+    const int lines = static_cast<int>(drawing.found.reading.lines.size());
     ui.say(format_text("Read %s of print: %d as braille in the picture, %d in the key.",
-                       counted(lines, "line", "lines").c_str(), placing.in_picture,
-                       placing.in_key));
+                       counted(lines, "line", "lines").c_str(), drawing.placing->in_picture,
+                       drawing.placing->in_key));
     for (const key_entry& entry : image.key) {
         const std::size_t space = entry.text.find(' ');
         ui.say(format_text("Key %s: %s.", entry.text.substr(0, space).c_str(),
@@ -55,28 +54,28 @@ void tactile_drawing_command(dialogue& ui, const printer& setup) {
                                            static_cast<uint16_t>(size.height)));
     ui.say(may_take_some_time);
     ui.io.show();
-    // The words are read from the page first, and the page opened again for the drawing, which
-    // leaves the lines' boxes blank.
-    print_found found;
-    std::unique_ptr<picture_decoder> page = std::move(asked.page);
+    tactile_picture_result result;
+    print_drawing drawing;
     if (read_words) {
-        found = find_print(*page, setup);
-        if (!found.read) {
-            refuse_picture(ui, asked.name, page->failure);
-            return;
+        // The words are read from the page first, and the page opened again for the drawing,
+        // which leaves the lines' boxes blank.
+        const page_opener reopen = [&ui, &setup, &asked](std::string&) {
+            return reopen_picture(ui, setup.page, asked);
+        };
+        drawing = draw_with_print(*asked.page, reopen, setup, print_use::braille, *image);
+        if (drawing.found.reading.outcome == text_reading_outcome::no_language_data) {
+            ui.say(format_text(no_language_data_line,
+                               shown_name(drawing.found.reading.language).c_str()));
         }
-        if (found.reading.outcome == text_reading_outcome::no_language_data) {
-            ui.say(format_text("The words cannot be read: no tesseract data for %s.",
-                               shown_name(found.reading.language).c_str()));
-            found.boxes.clear();
-        }
-        page = reopen_picture(ui, setup.page, asked);
-        if (!page) return;
+        // A page that did not open again has said so.
+        if (drawing.found.read && !drawing.drawn.read && drawing.failure.empty()) return;
+        result = drawing.drawn;
+    } else {
+        result = draw_tactile_picture(*asked.page, setup.page, {}, *image);
+        drawing.failure = asked.page->failure;
     }
-    const tactile_picture_result result =
-        draw_tactile_picture(*page, setup.page, found.boxes, *image);
     if (!result.read) {
-        refuse_picture(ui, asked.name, page->failure);
+        refuse_picture(ui, asked.name, drawing.failure);
         return;
     }
     if (!result.summary) {
@@ -84,9 +83,7 @@ void tactile_drawing_command(dialogue& ui, const printer& setup) {
         return;
     }
     ui.say(drawn_line(*result.summary));
-    if (read_words && found.reading.outcome == text_reading_outcome::read) {
-        place_print(ui, setup, found, *image);
-    }
+    if (drawing.placing) say_placing(ui, setup, drawing, *image);
     *asked.slot = *image;
     ui.say(image_operation_complete);
 }

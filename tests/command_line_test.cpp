@@ -19,6 +19,7 @@
 #include "tests/pef_check.h"
 #include "tests/picture_encoders.h"
 #include "tests/program_file.h"
+#include "tests/text_pictures.h"
 
 namespace tg {
 namespace {
@@ -95,6 +96,7 @@ TEST_F(CommandLine, VersionAndHelp) {
                                  "  check FILE ",
                                  "  --clean ",
                                  "  --tactile ",
+                                 "  --text braille|remove ",
                                  "  --wait SECONDS "}) {
             EXPECT_NE(help.out.find(std::string("\n") + item), std::string::npos) << item;
         }
@@ -532,6 +534,41 @@ TEST_F(CommandLine, TactileMakesAPictureFileADrawingInEachCommand) {
     EXPECT_EQ(with_threshold.err.substr(0, with_threshold.err.find('\n') + 1),
               "tavrel: --tactile makes a black and white drawing; leave out --threshold.\n");
     EXPECT_EQ(run({"check", "square.png", "--tactile"}).status, 2);
+}
+
+TEST_F(CommandLine, TextPutsThePrintOfATactileDrawingIntoBrailleOrClearsIt) {
+    ASSERT_TRUE(text_pictures_available());
+    // Lines close under each other beside a dark area: they go into the key with numbers.
+    std::vector<printed_text> print;
+    const char* names[] = {"Northern", "Southern", "Eastern", "Western"};
+    for (int i = 0; i < 8; ++i) {
+        print.push_back({20, 100 + 50 * i, 30, std::string(names[i % 4]) + " harbour traffic"});
+    }
+    folder.write("words.png",
+                 png_of_svg(svg_page(1260, 1260, {{480, 0, 780, 1000, "#203060"}}, print)));
+    const program_file_result braille =
+        run({"convert", "words.png", "words.brf", "--tactile", "--text", "braille"});
+    EXPECT_EQ(braille.status, 0);
+    EXPECT_EQ(braille.out.substr(0, 54),
+              "1 Northern harbour traffic\n2 Southern harbour traffic\n");
+    EXPECT_EQ(std::count(braille.out.begin(), braille.out.end(), '\n'), 8);
+    const std::string brf = folder.read("words.brf");
+    // The key page after the picture's: the number sign, the capital sign, the letters.
+    EXPECT_NE(brf.find("\f#A ,NORTHERN HARBOUR TRAFFIC\r\n#B ,SOUTHERN HARBOUR TRAFFIC\r\n"),
+              std::string::npos)
+        << brf;
+
+    const program_file_result removed =
+        run({"convert", "words.png", "clear.brf", "--tactile", "--text", "remove"});
+    EXPECT_EQ(removed.status, 0);
+    EXPECT_EQ(removed.out, "");
+    const std::string cleared = folder.read("clear.brf");
+    EXPECT_EQ(std::count(cleared.begin(), cleared.end(), '\f'), 1);
+
+    const program_file_result without = run({"show", "words.png", "--text", "braille"});
+    EXPECT_EQ(without.status, 2);
+    EXPECT_EQ(without.err.substr(0, without.err.find('\n') + 1),
+              "tavrel: --text reads the words of a tactile drawing; add --tactile.\n");
 }
 
 TEST_F(CommandLine, ASetupFileTooLargeToReadIsSaidAndTheDefaultsAreUsed) {

@@ -12,6 +12,7 @@
 #include "embosser/print_image.h"
 #include "gray/gray_commands.h"
 #include "tactile/chart_marks.h"
+#include "tactile/print_reading.h"
 
 namespace tg {
 
@@ -46,6 +47,8 @@ struct picture_options {
     // The kind of chart and its title for a table of numbers; none for bars and no title.
     std::optional<chart_kind> chart;
     std::optional<std::string> title;
+    // The printed words of the tactile drawing: as braille, or only cleared; none: not read.
+    std::optional<print_use> text;
     bool smooth = false;
     std::optional<edge_detector> edge;
     // A fixed threshold from 1 to 65535.

@@ -144,6 +144,19 @@ std::optional<std::string> threshold_into_job(const std::string& typed, command_
     return std::nullopt;
 }
 
+constexpr std::array<std::pair<std::string_view, print_use>, 2> text_names{{
+    {"braille", print_use::braille},
+    {"remove", print_use::remove},
+}};
+constexpr auto text_words = words_of(text_names);
+
+// --tactile comes before it in the table, so it is known here.
+std::optional<std::string> text_into_job(const std::string& typed, command_request& job) {
+    if (!job.options.tactile) return "--text reads the words of a tactile drawing; add --tactile.";
+    job.options.text = named(text_names, typed);
+    return std::nullopt;
+}
+
 constexpr std::array<std::pair<std::string_view, rotation>, 2> rotation_names{{
     {"left", rotation::left},
     {"right", rotation::right},
@@ -203,7 +216,7 @@ std::optional<std::string> wait_into_job(const std::string& typed, command_reque
     return std::nullopt;
 }
 
-constexpr std::array<option_entry, 18> options{{
+constexpr std::array<option_entry, 19> options{{
     {"--dots",
      option_form::value,
      {},
@@ -228,6 +241,9 @@ constexpr std::array<option_entry, 18> options{{
      drawing_commands,
      "  --tactile            a picture file as a tactile drawing (no --threshold)",
      flag_into_job<&picture_options::tactile>},
+    {"--text", option_form::value, text_words, drawing_commands,
+     "  --text braille|remove   --tactile: its print as braille and a key, or cleared",
+     text_into_job},
     {"--chart",
      option_form::value,
      chart_words,

@@ -63,7 +63,7 @@ std::string no_such_page(const std::string& name, int pages, int page) {
 
 // A picture of the picture item, its page onto the image as the whole picture.
 outcome read_any_picture(platform& io, tavrel& image, const std::string& name, int page,
-                         bool tactile, const printer& setup) {
+                         bool tactile, std::optional<print_use> text, const printer& setup) {
     std::string failure;
     const child_runner run_child = [&io](const child_request& request) {
         return io.run_child(request);
@@ -80,6 +80,29 @@ outcome read_any_picture(platform& io, tavrel& image, const std::string& name, i
         return refused(picture_refusal(name, picture_size_refusal(size)));
     }
     outcome read;
+    if (tactile && text) {
+        const page_opener reopen = [&](std::string& reason) {
+            std::unique_ptr<picture_decoder> again =
+                open_picture(io.files(), run_child, name, setup.page, reason);
+            if (again && !again->open_page(page - 1)) {
+                reason = again->failure;
+                again.reset();
+            }
+            return again;
+        };
+        const print_drawing drawing = draw_with_print(*decoder, reopen, setup, *text, image);
+        if (drawing.found.reading.outcome == text_reading_outcome::no_language_data) {
+            read.remark(format_text(no_language_data_line, drawing.found.reading.language.c_str()));
+        }
+        if (!drawing.drawn.read) return refused(picture_refusal(name, drawing.failure));
+        if (!drawing.drawn.summary) return refused(name + ": " + no_memory_for_drawing);
+        read.remark(drawn_line(*drawing.drawn.summary));
+        if (drawing.placing && !drawing.placing->table_loads) {
+            read.fail(format_text("%s: No braille table can be made of %s.", name.c_str(),
+                                  setup.braille_table.c_str()));
+        }
+        return read;
+    }
     if (tactile) {
         const tactile_picture_result drawn = draw_tactile_picture(*decoder, setup.page, {}, image);
         if (!drawn.read) return refused(picture_refusal(name, decoder->failure));
@@ -100,7 +123,8 @@ outcome read_any_picture(platform& io, tavrel& image, const std::string& name, i
 }  // namespace
 
 outcome read_picture(platform& io, tavrel& image, const std::string& name, int page, bool tactile,
-                     const printer& setup, const chart_request& chart) {
+                     std::optional<print_use> text, const printer& setup,
+                     const chart_request& chart) {
     file_system& files = io.files();
     std::unique_ptr<input_file> in = files.open_read(name, file_mode::raw);
     if (!in) {
@@ -155,7 +179,7 @@ outcome read_picture(platform& io, tavrel& image, const std::string& name, int p
         }
         case picture_kind::picture:
             in.reset();
-            return read_any_picture(io, image, name, page, tactile, setup);
+            return read_any_picture(io, image, name, page, tactile, text, setup);
         case picture_kind::unknown:
             break;
     }

@@ -71,7 +71,7 @@ public:
         const chart_request chart{options.chart.value_or(chart_kind::bars),
                                   options.title.value_or(""), labels_table()};
         done = read_picture(io, image, request.input, options.page.value_or(1), options.tactile,
-                            *state->setup, chart);
+                            options.text, *state->setup, chart);
         if (const auto problem = done.failure()) return fail(*problem);
         if (const auto problem = apply_options(image)) {
             return fail(request.input + ": " + *problem);
@@ -236,14 +236,25 @@ private:
         return status_failed;
     }
 
+    // The key of the picture's read print, one entry a line, after what the command prints.
+    std::string key_lines() const {
+        std::string text;
+        for (const key_entry& entry : state->image_slots[0]->key) text += entry.text + "\n";
+        return text;
+    }
+
     int finish() {
-        pass_remarks();
-        return status_done;
+        const std::string key = key_lines();
+        if (key.empty()) {
+            pass_remarks();
+            return status_done;
+        }
+        return print("");
     }
 
     int print(const std::string& text) {
         pass_remarks();
-        if (!io.print(text)) {
+        if (!io.print(text + key_lines())) {
             io.complain("tavrel: The standard output could not be written.");
             return status_failed;
         }
