@@ -9,21 +9,13 @@
 
 #include "base/format_text.h"
 #include "draw/braille_label.h"
-#include "draw/dot_at.h"
-#include "tactile/chart_labels.h"
-#include "tactile/chart_ticks.h"
+#include "tactile/chart_places.h"
 
 namespace tg {
 namespace {
 
-constexpr int cell_width = 2;
-constexpr int cell_height = 3;
-// A bar is 5 to 12 dots across; groups of bars stand at least 2 cells apart.
-constexpr int narrowest_bar = 5;
-constexpr int widest_bar = 12;
-constexpr int group_gap = 2 * cell_width;
-// A category of a line chart gets at most this many cells for its name.
-constexpr int widest_line_category = 12;
+constexpr int cell_width = chart_cell_width;
+constexpr int cell_height = chart_cell_height;
 // Ticks of the value axis stand at least 2 cell lines apart, so that their labels have a blank
 // cell line between them.
 constexpr int tick_lines_apart = 2;
@@ -31,50 +23,9 @@ constexpr int tick_lines_apart = 2;
 constexpr int lines_below_ticks = 3;
 // The key's sample takes 3 cells, then a blank cell, then the name.
 constexpr int key_name_cell = 4;
-// The symbols reach 2 dots from their centre.
-constexpr int symbol_reach = 2;
 
 struct refused {
     std::string line;
-};
-
-// Where each category stands across: groups of the same width, their left columns even so a
-// label inside one starts on a whole cell.
-struct category_places {
-    int first_left = 0;
-    int pitch = 0;
-    int group_width = 0;
-    int bar_width = 0;
-
-    int left(int i) const { return first_left + i * pitch; }
-    int centre(int i) const { return left(i) + group_width / 2; }
-};
-
-// The numeric x axis: its ticks and the columns of the first one and between two.
-struct x_places {
-    tick_scale ticks;
-    int first_column = 0;
-    int columns_apart = 0;
-
-    int column(int i) const { return first_column + i * columns_apart; }
-    int column_of(double x) const {
-        return first_column +
-               static_cast<int>(std::lround((x - ticks.value(0)) / ticks.step() * columns_apart));
-    }
-};
-
-// The value axis: its ticks, the cell line of the lowest and the lines between two.
-struct value_places {
-    tick_scale ticks;
-    int lowest_line = 0;
-    int lines_apart = 0;
-
-    int line(int i) const { return lowest_line - i * lines_apart; }
-    int row(int i) const { return line(i) * cell_height + 1; }
-    int row_of(double v) const {
-        return row(0) - static_cast<int>(std::lround((v - ticks.value(0)) / ticks.step() *
-                                                     lines_apart * cell_height));
-    }
 };
 
 struct key_entry {
@@ -124,76 +75,6 @@ std::string too_high(int needed, int height) {
 
 int cells_across(const tavrel& image) {
     return image.width / cell_width;
-}
-
-// The widest value label of any scale the value axis could get, so that the axis's column is
-// known before the key decides how many ticks there is room for.
-int widest_value_label(chart_labels& labels, const value_range& range, char mark) {
-    int widest = 0;
-    for (int most = fewest_ticks; most <= most_ticks; ++most) {
-        const std::optional<tick_scale> scale = choose_ticks(
-            range.low, range.high, [most](const tick_scale& s) { return s.count <= most; });
-        if (!scale) continue;
-        for (int i = 0; i < scale->count; ++i) {
-            widest = std::max(widest, labels.width(tick_text(*scale, i, mark)));
-        }
-    }
-    return widest;
-}
-
-std::string number_text(std::size_t i) {
-    return std::to_string(i + 1);
-}
-
-// The widest bars (or the widest category cells of a line chart) that fit across, with every
-// category's number fitting inside its group; the groups spread over the room left.
-std::optional<category_places> place_categories(chart_labels& labels, chart_kind kind, int series,
-                                                int count, int first_left, int width, int& needed) {
-    const int number_cells = labels.width(number_text(static_cast<std::size_t>(count) - 1));
-    needed = 0;
-    const int widest = kind == chart_kind::bars ? widest_bar : widest_line_category;
-    const int narrowest = kind == chart_kind::bars ? narrowest_bar : 1;
-    for (int size = widest; size >= narrowest; --size) {
-        category_places places;
-        places.first_left = first_left;
-        places.bar_width = size;
-        places.group_width =
-            kind == chart_kind::bars ? series * size + series - 1 : size * cell_width;
-        if (places.group_width / cell_width < number_cells) continue;
-        // An even pitch keeps every group's left column even.
-        const int gap = group_gap + places.group_width % 2;
-        const int span = count * places.group_width + (count - 1) * gap;
-        needed = first_left + span;
-        if (needed > width) continue;
-        const int spare = width - needed;
-        const int spread = count > 1 ? spare / (count - 1) / 2 * 2 : 0;
-        places.pitch = places.group_width + gap + spread;
-        return places;
-    }
-    return std::nullopt;
-}
-
-// The x ticks of a numeric x axis from the first column on, their labels starting in the tick's
-// cell with 2 blank cells between them, the last one inside the image.
-std::optional<x_places> place_x_ticks(chart_labels& labels, double low, double high, char mark,
-                                      int first_column, int width) {
-    x_places places;
-    places.first_column = first_column;
-    const std::optional<tick_scale> scale = choose_ticks(low, high, [&](const tick_scale& s) {
-        int widest = 0;
-        for (int i = 0; i < s.count; ++i)
-            widest = std::max(widest, labels.width(tick_text(s, i, mark)));
-        const int last_cells = labels.width(tick_text(s, s.count - 1, mark));
-        const int last_column =
-            std::min(width - 1 - symbol_reach, (width / cell_width - last_cells) * cell_width);
-        int apart = (last_column - first_column) / (s.count - 1);
-        apart -= apart % 2;
-        places.columns_apart = apart;
-        return apart >= (widest + 2) * cell_width;
-    });
-    if (!scale) return std::nullopt;
-    places.ticks = *scale;
-    return places;
 }
 
 class chart_drawing {
@@ -261,7 +142,7 @@ std::optional<refused> chart_drawing::draw() {
     }
     // The value labels end 2 cells before the tick's left dot, the first dot of a cell: the
     // axis is the second dot of that cell.
-    const int label_cells = widest_value_label(labels, range, table.decimal_mark);
+    const int label_cells = widest_value_label(labels, range.low, range.high, table.decimal_mark);
     axis_column = (label_cells + 1) * cell_width + 1;
     if (const auto problem = lay_out_across()) return problem;
     if (const auto problem = lay_out_down()) return problem;
@@ -308,7 +189,7 @@ std::optional<refused> chart_drawing::lay_out_across() {
     }
     for (int i = 0; i < static_cast<int>(name_fits.size()); ++i) {
         if (name_fits[static_cast<std::size_t>(i)]) continue;
-        const std::string entry = number_text(static_cast<std::size_t>(i)) + " " +
+        const std::string entry = category_number(static_cast<std::size_t>(i)) + " " +
                                   table.categories[static_cast<std::size_t>(i)];
         key.push_back({std::nullopt, labels.cells(entry)});
     }
@@ -440,7 +321,7 @@ std::optional<refused> chart_drawing::draw_names_below() {
     for (int i = 0; i < rows; ++i) {
         const std::size_t r = static_cast<std::size_t>(i);
         const std::vector<uint8_t>& cells =
-            labels.cells(name_fits[r] ? table.categories[r] : number_text(r));
+            labels.cells(name_fits[r] ? table.categories[r] : category_number(r));
         const int first =
             categories.left(i) / cell_width + (group_cells - static_cast<int>(cells.size())) / 2;
         if (const auto problem = place_below(cells, first)) return problem;
