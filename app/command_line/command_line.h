@@ -2,8 +2,9 @@
 // Its files: options.cpp declares each command and option once, in a table (its entry also
 // says how what was typed becomes part of the job); read_arguments.cpp hands the tables to the
 // argument parser; job.cpp turns what it read into the job (job.h); output_formats.cpp is the
-// table of what convert writes; read_picture.cpp finds a file's kind and reads it; and
-// run_command.cpp does the job.
+// table of what convert writes; read_picture.cpp reads a file with its kind's reader (the kinds
+// are the table of import/input_formats.h); and run_command.cpp does the job, every reader,
+// change and printer job giving what it did as a value (base/outcome.h).
 #pragma once
 
 #include <string>

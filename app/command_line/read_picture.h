@@ -1,5 +1,5 @@
-// Reading the picture of a command-line command: its kind from its content where the format
-// has a signature, else from its extension, then the kind's own reader.
+// Reading the picture of a command-line command: its kind as import/input_formats.h's table
+// knows it, then the kind's own reader, whose lines come back as a value.
 #pragma once
 
 #include <optional>
