@@ -26,11 +26,7 @@ constexpr std::array<menu_item, 3> braille_file_items{{
 }  // namespace
 
 uint8_t braille_file_menu_step(program& state) {
-    return menu_pass(state, level_3_heading, braille_file_items);
-}
-
-void braille_file_item(program& state) {
-    repeat_menu(state, braille_file_menu_step);
+    return menu_pass<braille_file_items>(state, level_3_heading);
 }
 
 }  // namespace tg

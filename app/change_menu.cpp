@@ -24,7 +24,7 @@ constexpr std::array<menu_item, 7> change_items{{
 }  // namespace
 
 uint8_t change_menu_step(program& state) {
-    return menu_pass(state, level_2_heading, change_items);
+    return menu_pass<change_items>(state, level_2_heading);
 }
 
 }  // namespace tg

@@ -28,7 +28,7 @@ constexpr std::array<menu_item, 7> clear_fill_items{{
 }  // namespace
 
 uint8_t clear_fill_menu_step(program& state) {
-    return menu_pass(state, level_3_heading, clear_fill_items);
+    return menu_pass<clear_fill_items>(state, level_3_heading);
 }
 
 }  // namespace tg

@@ -29,7 +29,7 @@ constexpr std::array<menu_item, 6> copy_combine_items{{
 }  // namespace
 
 uint8_t copy_combine_menu_step(program& state) {
-    return menu_pass(state, level_3_heading, copy_combine_items);
+    return menu_pass<copy_combine_items>(state, level_3_heading);
 }
 
 }  // namespace tg

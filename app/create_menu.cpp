@@ -1,4 +1,4 @@
-// The Create menu and its two level-3 menus' entries.
+// The Create menu.
 #include <array>
 
 #include "app/menu.h"
@@ -8,12 +8,6 @@
 namespace tg {
 namespace {
 
-void clear_or_fill(program& state) {
-    repeat_menu(state, clear_fill_menu_step);
-}
-void copy_or_combine(program& state) {
-    repeat_menu(state, copy_combine_menu_step);
-}
 template <image_file_kind kind>
 void get_file(program& state) {
     dialogue ui = state.ui();
@@ -29,8 +23,8 @@ void get_scanner_image(program& state) {
 }
 
 constexpr std::array<menu_item, 7> create_items{{
-    {"1", " 1. Clear or Fill an area of a Tavrel Image.", clear_or_fill, false},
-    {"2", " 2. Copy or combine two Tavrel Images.", copy_or_combine, false},
+    {"1", " 1. Clear or Fill an area of a Tavrel Image.", open_menu<clear_fill_menu_step>, false},
+    {"2", " 2. Copy or combine two Tavrel Images.", open_menu<copy_combine_menu_step>, false},
     {"3", " 3. Get a Tavrel Image TAV file.", get_file<image_file_kind::tav>, false},
     {"4", " 4. Get a Velbrak Graphics VBG file.", get_file<image_file_kind::vbg>, false},
     {"5", " 5. Get a Sorvan DOT file.", get_file<image_file_kind::dot>, false},
@@ -41,7 +35,7 @@ constexpr std::array<menu_item, 7> create_items{{
 }  // namespace
 
 uint8_t create_menu_step(program& state) {
-    return menu_pass(state, level_2_heading, create_items);
+    return menu_pass<create_items>(state, level_2_heading);
 }
 
 }  // namespace tg

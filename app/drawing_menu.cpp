@@ -27,7 +27,7 @@ constexpr std::array<menu_item, 5> drawing_items{{
 
 template <int slot>
 uint8_t drawing_menu_step(program& state) {
-    return menu_pass(state, level_3_heading, drawing_items<slot>);
+    return menu_pass<drawing_items<slot>>(state, level_3_heading);
 }
 
 constexpr std::array<uint8_t (*)(program&), 3> drawing_menu_steps{

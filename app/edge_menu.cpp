@@ -23,7 +23,7 @@ constexpr std::array<menu_item, 4> edge_items{{
 }  // namespace
 
 uint8_t edge_menu_step(program& state) {
-    return menu_pass(state, level_3_heading, edge_items);
+    return menu_pass<edge_items>(state, level_3_heading);
 }
 
 }  // namespace tg

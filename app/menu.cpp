@@ -30,6 +30,8 @@ void run_item(program& state, const menu_item& item) {
 
 }  // namespace
 
+namespace menu_detail {
+
 uint8_t menu_pass(program& state, const char* heading, std::span<const menu_item> items) {
     state.menu_panel->clear();
     state.menu_panel->write_line(heading);
@@ -39,9 +41,7 @@ uint8_t menu_pass(program& state, const char* heading, std::span<const menu_item
     dialogue ui = state.ui();
     const uint8_t key = ask_key(ui, "Enter your selection: ");
     state.report_panel->clear();
-    if (key == key_escape || key == 'q' || key == 'Q' || key == 'x' || key == 'X') {
-        return key_escape;
-    }
+    if (leaves_menu(key)) return key_escape;
     for (const menu_item& item : items) {
         if (key != 0 && std::strchr(item.keys, key) != nullptr) {
             run_item(state, item);
@@ -51,6 +51,8 @@ uint8_t menu_pass(program& state, const char* heading, std::span<const menu_item
     state.report_panel->write_line("Unrecognized selection.");
     return key;
 }
+
+}  // namespace menu_detail
 
 void not_available(program& state) {
     state.report_panel->write_line("This item is not available yet.");

@@ -1,7 +1,9 @@
 // The one way every menu behaves: show the lines, read a key, clear the Report Panel, leave on
-// ESCAPE, Q or X, run the item of the key, or say the key is not known.
+// ESCAPE, Q or X, run the item of the key, or say the key is not known. Every menu, level 1
+// too, is a table of items.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -19,13 +21,49 @@ struct menu_item {
     bool stays;
 };
 
+constexpr const char* level_1_heading = "* Menu Level 1. Select from the following:";
 constexpr const char* level_2_heading = "* Menu Level 2. Select from:";
 constexpr const char* level_3_heading = "* Menu Level 3. Select from:";
 
-// One pass of a menu handler: ESCAPE when the menu is to be left, otherwise the key.
+// The Menu Panel shows a heading and this many item lines.
+constexpr std::size_t menu_panel_items = 7;
+
+// The lines a menu shows: its items less the unlisted ones.
+constexpr std::size_t listed_lines(std::span<const menu_item> items) {
+    std::size_t lines = 0;
+    for (const menu_item& item : items) {
+        if (item.line != nullptr) ++lines;
+    }
+    return lines;
+}
+
+// The keys that leave every menu: ESCAPE, Q and X. Level 1 asks before the program ends.
+constexpr bool leaves_menu(uint8_t key) {
+    return key == key_escape || key == 'q' || key == 'Q' || key == 'x' || key == 'X';
+}
+
+namespace menu_detail {
 uint8_t menu_pass(program& state, const char* heading, std::span<const menu_item> items);
+}  // namespace menu_detail
+
+// One pass of the menu `items` under its heading: ESCAPE when the menu is to be left, otherwise
+// the key. A menu that lists more items than the panel shows does not compile.
+template <const auto& items>
+uint8_t menu_pass(program& state, const char* heading) {
+    static_assert(listed_lines(items) <= menu_panel_items,
+                  "A menu shows a heading and at most 7 items: put the next item in a level-3 "
+                  "menu of its own");
+    return menu_detail::menu_pass(state, heading, items);
+}
+
 // Repeats a handler until it returns ESCAPE.
 void repeat_menu(program& state, uint8_t (*step)(program&));
+
+// The action of an item that opens a menu of its own.
+template <uint8_t (*step)(program&)>
+void open_menu(program& state) {
+    repeat_menu(state, step);
+}
 
 // The handlers of the menu tree.
 uint8_t create_menu_step(program& state);
@@ -50,10 +88,8 @@ void dialogue_item(program& state) {
 }
 
 // The items of the View menu that stand in files of their own.
-void pictures_item(program& state);
 void braille_label_item(program& state);
 void drawing_item(program& state);
-void braille_file_item(program& state);
 
 // What an item not yet built does: it says "This item is not available yet.".
 void not_available(program& state);

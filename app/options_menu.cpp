@@ -32,7 +32,7 @@ constexpr std::array<menu_item, 7> options_items{{
 }  // namespace
 
 uint8_t options_menu_step(program& state) {
-    return menu_pass(state, level_2_heading, options_items);
+    return menu_pass<options_items>(state, level_2_heading);
 }
 
 }  // namespace tg

@@ -21,9 +21,6 @@ void print_chosen_image(program& state) {
     print_image(ui, *image, *state.setup);
 }
 
-void printer_codes(program& state) {
-    repeat_menu(state, printer_codes_menu_step);
-}
 template <image_file_kind kind>
 void save_file(program& state) {
     dialogue ui = state.ui();
@@ -32,7 +29,7 @@ void save_file(program& state) {
 
 constexpr std::array<menu_item, 5> output_items{{
     {"1", " 1. Send a Tavrel Image to the printer (BW).", print_chosen_image, false},
-    {"2", " 2. Send control codes to the printer.", printer_codes, false},
+    {"2", " 2. Send control codes to the printer.", open_menu<printer_codes_menu_step>, false},
     {"3", " 3. Save an image in a Tavrel Image TAV file.", save_file<image_file_kind::tav>, false},
     {"4", " 4. Save an image in a Velbrak Graphics VBG file (BW).", save_file<image_file_kind::vbg>,
      false},
@@ -42,7 +39,7 @@ constexpr std::array<menu_item, 5> output_items{{
 }  // namespace
 
 uint8_t output_menu_step(program& state) {
-    return menu_pass(state, level_2_heading, output_items);
+    return menu_pass<output_items>(state, level_2_heading);
 }
 
 }  // namespace tg

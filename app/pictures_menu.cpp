@@ -21,11 +21,7 @@ static_assert(lists_picture_formats(pictures_items[0].line, " 1. Get a picture f
 }  // namespace
 
 uint8_t pictures_menu_step(program& state) {
-    return menu_pass(state, level_3_heading, pictures_items);
-}
-
-void pictures_item(program& state) {
-    repeat_menu(state, pictures_menu_step);
+    return menu_pass<pictures_items>(state, level_3_heading);
 }
 
 }  // namespace tg

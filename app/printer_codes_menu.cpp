@@ -26,7 +26,7 @@ constexpr std::array<menu_item, 5> printer_codes_items{{
 }  // namespace
 
 uint8_t printer_codes_menu_step(program& state) {
-    return menu_pass(state, level_3_heading, printer_codes_items);
+    return menu_pass<printer_codes_items>(state, level_3_heading);
 }
 
 }  // namespace tg

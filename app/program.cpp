@@ -22,21 +22,17 @@ constexpr uint8_t frame_bottom_left = 212;
 constexpr uint8_t frame_bottom_right = 190;
 constexpr uint8_t frame_shade = 178;
 
-constexpr std::array<const char*, 8> main_menu_lines{
-    "* Menu Level 1. Select from the following:",
-    " 1. Create a new Tavrel Image.",
-    " 2. Change a Tavrel Image.",
-    " 3. Print or Save a Tavrel Image.",
-    " 4. Other Tavrel Image Processing.",
-    " 5. Current file and image statistics.",
-    " 6. Set Tavrel Graphics program options.",
-    " 7. View, undo, picture files, braille labels and drawing.",
-};
-
-constexpr std::array<uint8_t (*)(program&), 7> level_2_steps{
-    create_menu_step,     change_menu_step,  output_menu_step, processing_menu_step,
-    statistics_menu_step, options_menu_step, view_menu_step,
-};
+// Level 1 stays after each of its menus; leaving it asks before the program ends.
+constexpr std::array<menu_item, 7> main_items{{
+    {"1", " 1. Create a new Tavrel Image.", open_menu<create_menu_step>, true},
+    {"2", " 2. Change a Tavrel Image.", open_menu<change_menu_step>, true},
+    {"3", " 3. Print or Save a Tavrel Image.", open_menu<output_menu_step>, true},
+    {"4", " 4. Other Tavrel Image Processing.", open_menu<processing_menu_step>, true},
+    {"5", " 5. Current file and image statistics.", open_menu<statistics_menu_step>, true},
+    {"6", " 6. Set Tavrel Graphics program options.", open_menu<options_menu_step>, true},
+    {"7", " 7. View, undo, picture files, braille labels and drawing.", open_menu<view_menu_step>,
+     true},
+}};
 
 void draw_frame(screen_model& screen) {
     screen.set_window(1, 1, screen_columns, screen_rows);
@@ -67,22 +63,12 @@ program::program(platform& io) : io(io) {
 }
 
 uint8_t main_menu_step(program& state) {
-    state.menu_panel->clear();
-    for (const char* line : main_menu_lines) state.menu_panel->write_line(line);
+    const uint8_t key = menu_pass<main_items>(state, level_1_heading);
+    if (key != key_escape) return key;
+    warn_unsaved_changes(state);
     dialogue ui = state.ui();
-    const uint8_t key = ask_key(ui, "Enter your selection: ");
-    state.report_panel->clear();
-    if (key >= '1' && key <= '7') {
-        repeat_menu(state, level_2_steps[key - '1']);
-        return key;
-    }
-    if (key == key_escape || key == 'q' || key == 'Q' || key == 'x' || key == 'X') {
-        warn_unsaved_changes(state);
-        const uint8_t answer = ask_yes_no(ui, "Exit from Tavrel Graphics? (Y/N): ");
-        return answer == 'y' || answer == 'Y' ? key_escape : answer;
-    }
-    state.report_panel->write_line("Unrecognized selection.");
-    return key;
+    const uint8_t answer = ask_yes_no(ui, "Exit from Tavrel Graphics? (Y/N): ");
+    return answer == 'y' || answer == 'Y' ? key_escape : answer;
 }
 
 std::unique_ptr<printer> load_program_setup(platform& io) {

@@ -53,7 +53,7 @@ constexpr std::array<menu_item, 7> statistics_items{{
 }  // namespace
 
 uint8_t statistics_menu_step(program& state) {
-    return menu_pass(state, level_2_heading, statistics_items);
+    return menu_pass<statistics_items>(state, level_2_heading);
 }
 
 }  // namespace tg

@@ -25,16 +25,18 @@ constexpr std::array<menu_item, 7> view_items{{
     {"2", " 2. Undo the last change of a Tavrel Image.", undo_item, false},
     {"3", " 3. Read the earlier Report Panel lines again.", dialogue_item<report_history_command>,
      false},
-    {"4", " 4. Pictures and charts: get, draw, chart, check.", pictures_item, false},
+    {"4", " 4. Pictures and charts: get, draw, chart, check.", open_menu<pictures_menu_step>,
+     false},
     {"5", " 5. Braille labels in a Tavrel Image (BW).", braille_label_item, false},
     {"6", " 6. Draw lines, boxes, circles and arrows (BW).", drawing_item, false},
-    {"7", " 7. Save or get a braille-ready BRF or PEF file.", braille_file_item, false},
+    {"7", " 7. Save or get a braille-ready BRF or PEF file.", open_menu<braille_file_menu_step>,
+     false},
 }};
 
 }  // namespace
 
 uint8_t view_menu_step(program& state) {
-    return menu_pass(state, level_2_heading, view_items);
+    return menu_pass<view_items>(state, level_2_heading);
 }
 
 }  // namespace tg
