@@ -31,38 +31,51 @@ std::u32string unicode_of(const std::string& text) {
     return unicode;
 }
 
-// The free place for count cells whose first cell is nearest the area's top left cell, within
-// label_search_cells of the area's cells.
-std::optional<cell_run> nearest_place(const tavrel& image, const dot_box& area, int count) {
+// The free places for count cells within label_search_cells of the area's cells, nearest
+// first by the distance of their first cell from the area's top left cell, equal ones in
+// reading order.
+std::vector<cell_run> places_near(const tavrel& image, const dot_box& area, int count) {
     const int top = area.top / cell_height;
     const int left = area.left / cell_width;
     const int bottom = area.bottom / cell_height;
     const int right = area.right / cell_width;
-    std::optional<cell_run> best;
-    int best_distance = 0;
+    std::vector<cell_run> places;
     for (const cell_run& place : find_free_places(image, count)) {
-        if (place.line < top - label_search_cells || place.line > bottom + label_search_cells ||
-            place.first < left - label_search_cells || place.first > right + label_search_cells) {
-            continue;
-        }
-        const int distance =
-            (place.line - top) * (place.line - top) + (place.first - left) * (place.first - left);
-        if (!best || distance < best_distance) {
-            best = place;
-            best_distance = distance;
+        if (place.line >= top - label_search_cells && place.line <= bottom + label_search_cells &&
+            place.first >= left - label_search_cells && place.first <= right + label_search_cells) {
+            places.push_back(place);
         }
     }
-    return best;
+    const auto distance = [top, left](const cell_run& place) {
+        return (place.line - top) * (place.line - top) +
+               (place.first - left) * (place.first - left);
+    };
+    std::stable_sort(
+        places.begin(), places.end(),
+        [&distance](const cell_run& a, const cell_run& b) { return distance(a) < distance(b); });
+    return places;
 }
 
-// Writes the cells at the nearest free place; false when there is none.
+bool reading_order(const cell_run& a, const cell_run& b) {
+    return a.line != b.line ? a.line < b.line : a.first < b.first;
+}
+
+// Writes the cells at the nearest free place where every label read before still reads as it
+// did and the new one reads as a label of its own: a free place touches no dot, but a label
+// right under another takes the blank row the other one needs, and one a single blank cell
+// after another on its line joins it. False, and the image as it was, when there is none.
 bool placed(tavrel& image, const dot_box& area, const label_cells& label) {
     if (!has_raised_dots(label)) return false;
-    const std::optional<cell_run> place =
-        nearest_place(image, area, static_cast<int>(label.cells.size()));
-    if (!place) return false;
-    write_cells(image, place->line, place->first, label.cells);
-    return true;
+    const std::vector<cell_run> before = find_braille_labels(image);
+    for (const cell_run& place : places_near(image, area, static_cast<int>(label.cells.size()))) {
+        write_cells(image, place.line, place.first, label.cells);
+        std::vector<cell_run> wanted = before;
+        wanted.insert(std::upper_bound(wanted.begin(), wanted.end(), place, reading_order), place);
+        if (find_braille_labels(image) == wanted) return true;
+        // The place was blank.
+        erase_cells(image, place);
+    }
+    return false;
 }
 
 }  // namespace

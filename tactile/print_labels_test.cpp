@@ -112,6 +112,16 @@ TEST(PrintLabels, NumbersCountOnlyThoseUsed) {
     EXPECT_EQ(labels_read(image), (std::vector<std::string>{"2 3 1", "6 21 2"}));
 }
 
+TEST(PrintLabels, ALabelNeverSpoilsAnotherOne) {
+    tavrel image = sized_image(40, 30);
+    // "ab" at cell line 2 from cell 2. The nearest free place for the next line's "c" is right
+    // under it (cell line 3, cell 2: "ab" has no dot in its bottom row), where the dot 1 of "c"
+    // would take the blank row that "ab" needs; one cell to the left, under the blank cell
+    // before "ab", both still read.
+    place_print_labels(image, table, {{"ab", {}}, {"c", {}}}, {{4, 6, 7, 8}, {4, 9, 5, 11}});
+    EXPECT_EQ(labels_read(image), (std::vector<std::string>{"2 2 ab", "3 1 c"}));
+}
+
 TEST(PrintLabels, ATableThatCannotBeLoadedPlacesNothing) {
     tavrel image = sized_image(60, 30);
     const tavrel before = image;

@@ -137,20 +137,13 @@ TEST(PrintReading, CrowdedLinesGoIntoTheKeyWithNumbersThatReadBack) {
         if (number != "0") numbers.push_back(number);
         EXPECT_NE(entry.text.find("harbour traffic"), std::string::npos) << entry.text;
     }
-    // The numbers are labels of the picture, read back as they are in the key. Two labels one
-    // blank cell apart on a cell line read back as one: the number is then one of its words. A
-    // label whose cell line lies right above another's may lose its blank row under it to the
-    // other's top dots, and then reads as no label; at most one of them here.
-    std::vector<std::string> words;
-    for (const std::string& label : labels_read(*drawn.drawing, setup.braille_table)) {
-        for (const std::string& word : words_of(label)) words.push_back(word);
-    }
+    // Each number is a label of the picture of its own, read back as it is in the key: none is
+    // placed where it would join another or take the blank row another needs.
     ASSERT_GE(numbers.size(), 6u);
-    std::size_t found = 0;
+    const std::vector<std::string> labels = labels_read(*drawn.drawing, setup.braille_table);
     for (const std::string& number : numbers) {
-        found += std::find(words.begin(), words.end(), number) != words.end() ? 1 : 0;
+        EXPECT_NE(std::find(labels.begin(), labels.end(), number), labels.end()) << number;
     }
-    EXPECT_GE(found + 1, numbers.size());
 }
 
 }  // namespace
