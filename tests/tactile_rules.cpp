@@ -149,7 +149,9 @@ colour_parts parts_of(const dot_truth& truth, int side) {
                 waiting.pop_back();
                 for (const auto& [nx, ny] : {std::pair{px + 1, py}, std::pair{px - 1, py},
                                              std::pair{px, py + 1}, std::pair{px, py - 1}}) {
-                    if (truth.at(nx, ny) != colour || nx < 0 || ny < 0) continue;
+                    if (nx < 0 || ny < 0 || nx >= truth.width || ny >= truth.height ||
+                        truth.at(nx, ny) != colour)
+                        continue;
                     int& label = parts.part[static_cast<std::size_t>(ny * truth.width + nx)];
                     if (label != none) continue;
                     label = next;
