@@ -13,7 +13,8 @@
 #endif
 
 #if defined(TAVREL_ASAN_ALLOCATOR)
-#include <sanitizer/allocator_interface.h>
+// The sanitizers' runtime has it under GCC and clang alike; only clang ships its header.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
