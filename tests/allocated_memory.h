@@ -18,8 +18,20 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#endif
 
 namespace tg {
+
+// Under valgrind the allocator is valgrind's own, which keeps no count a program can read.
+inline bool allocations_counted() {
+#if defined(RUNNING_ON_VALGRIND)
+    return !RUNNING_ON_VALGRIND;
+#else
+    return true;
+#endif
+}
 
 inline std::size_t allocated_bytes() {
 #if defined(TAVREL_ASAN_ALLOCATOR)

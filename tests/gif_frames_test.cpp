@@ -12,6 +12,7 @@
 #include "import/picture_formats.h"
 #include "tests/allocated_memory.h"
 #include "tests/picture_encoders.h"
+#include "tests/time_allowance.h"
 
 namespace tg {
 namespace {
@@ -142,11 +143,12 @@ TEST(GifFrames, TenThousandFramesThatPutBackWhatTheyCoveredReadInAMoment) {
         EXPECT_EQ(decoder->failure, "");
         EXPECT_EQ(rows, 20000u);
         EXPECT_EQ(dark, 1u);
-        EXPECT_LT(took.count(), 0.5);
+        EXPECT_LT(took.count(), 0.5 * time_allowance());
     }
 }
 
 TEST(GifFrames, AHugeScreenWithLittleDataTakesLittleMemory) {
+    if (!allocations_counted()) GTEST_SKIP() << "the allocator in use keeps no count";
     // 35 bytes: a 20000 x 20000 screen with two colours, one frame of its size, three bytes of
     // its data.
     const std::string bytes(

@@ -53,6 +53,7 @@ std::size_t peak_while_read(const std::string& bytes, int reduction) {
 }
 
 TEST(PictureMemory, ASingleFrameGifAndALossyWebpAreReadWithoutTheWholePicture) {
+    if (!allocations_counted()) GTEST_SKIP() << "the allocator in use keeps no count";
     const test_picture picture = noise(1200, 1200);
     // The file itself is held in memory by the test (memory_input); the readers' own share is
     // what is measured, against the 1.4 MB of one byte a pixel (the WebP decoder used to take
