@@ -1,6 +1,7 @@
 // The chart item's questions and lines.
 #include "tactile/chart_command.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -52,12 +53,17 @@ void chart_command(dialogue& ui, const printer& setup) {
     for (const kind_key& known : kind_keys) {
         if (known.key == key) request.kind = known.kind;
     }
-    request.title = cp437_utf8(ask_line(ui, "Title (ENTER for none): "));
-    if (holds_control_character(request.title)) {
+    const std::string typed = ask_line(ui, "Title (ENTER for none): ");
+    // Typed keys below the blank and DELETE are control keys, not the screen's glyphs.
+    if (std::any_of(typed.begin(), typed.end(), [](char c) {
+            const auto code = static_cast<unsigned char>(c);
+            return code < 32 || code == 127;
+        })) {
         ui.say("A title cannot hold control characters.");
         ui.say(skipping_image_operation);
         return;
     }
+    request.title = cp437_utf8(typed);
     request.braille_table = setup.braille_table;
     // The chart is drawn into a copy; the slot takes it only when it was drawn.
     auto chart = std::make_unique<tavrel>(*slot);
