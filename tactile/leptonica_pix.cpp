@@ -97,11 +97,21 @@ std::vector<rgb_colour> median_cut_colours(const colour_grid& cells, int max_col
             line[x] = value;
         }
     }
-    // Five significant bits a component, every pixel counted, no dithering, and no forced
-    // black and white: the colours are the picture's own.
+    // A picture of few colours (a chart, a diagram, a map: at most 256 cubes of 16 levels a
+    // component) keeps every one of them, however small, for the classes to join; a
+    // photograph is cut down to max_colours by median cut: five significant bits a component,
+    // every pixel counted, no dithering, and no forced black and white.
+    constexpr int cube_level = 4;
     constexpr int significant_bits = 5;
-    const pix_pointer quantized{
-        pixMedianCutQuantGeneral(pix.get(), 0, 8, max_colours, significant_bits, 1, 0)};
+    pix_pointer quantized{pixFewColorsOctcubeQuant1(pix.get(), cube_level)};
+    if (!quantized) {
+        quantized.reset(
+            pixMedianCutQuantGeneral(pix.get(), 0, 8, max_colours, significant_bits, 1, 0));
+    }
+    // A few colours may come at 2 or 4 bits a pixel; the indices are read as bytes.
+    if (quantized && pixGetDepth(quantized.get()) != 8) {
+        quantized.reset(pixConvertTo8(quantized.get(), 1));
+    }
     if (!quantized) return {};
     PIXCMAP* map = pixGetColormap(quantized.get());
     if (map == nullptr) return {};

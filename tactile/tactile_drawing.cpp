@@ -83,6 +83,23 @@ dot_colours dots_of(const cell_layout& layout, const colour_classes& found,
     return dots;
 }
 
+// The cells on a thin line take the colour of the cell before them (or above them), so that
+// the colours of print, curves and strokes take no class of their own from the areas': they
+// are drawn as lines.
+void without_lines(const grey_grid& line_hat, colour_grid& means) {
+    for (int y = 0; y < means.height; ++y) {
+        for (int x = 0; x < means.width; ++x) {
+            const std::size_t at = static_cast<std::size_t>(y) * means.width + x;
+            if (line_hat.values[at] < line_contrast) continue;
+            if (x > 0) {
+                std::copy_n(&means.rgb[(at - 1) * 3], 3, &means.rgb[at * 3]);
+            } else if (y > 0) {
+                std::copy_n(&means.rgb[(at - means.width) * 3], 3, &means.rgb[at * 3]);
+            }
+        }
+    }
+}
+
 // Dots of parts too small to be areas take the class of the nearest area, reached by steps
 // across or down, so that only areas meet areas. With no area at all, no dot has a class.
 std::vector<int> area_classes(const dot_colours& dots, int class_count, bool& failed) {
@@ -225,8 +242,9 @@ void open_squares(bit_grid& lines) {
     }
 }
 
-// The textures by darkness: the darkest class that is not a background gets the grid, the
-// next lines across, the next dots; lighter ones stay blank inside their outlines.
+// The textures by darkness: the darkest class that is not a background and has an area to fill
+// gets the grid, the next lines across, the next dots; lighter ones stay blank inside their
+// outlines.
 constexpr texture textures_by_darkness[] = {texture::grid, texture::lines_across, texture::dots};
 
 // Fills the areas of the textured classes that hold a square of 8 x 8 dots, leaving a blank
@@ -238,7 +256,6 @@ int add_textures(const std::vector<int>& label, const std::vector<colour_class>&
     for (int c = 0; c < static_cast<int>(classes.size()); ++c) {
         if (classes[static_cast<std::size_t>(c)].background) continue;
         if (next_texture == std::size(textures_by_darkness)) break;
-        const texture kind = textures_by_darkness[next_texture++];
         bit_grid members = blank_bits(lines.width, lines.height);
         for (std::size_t i = 0; i < members.on.size(); ++i) {
             members.on[i] = label[i] == c ? 1 : 0;
@@ -251,7 +268,10 @@ int add_textures(const std::vector<int>& label, const std::vector<colour_class>&
                 if (areas.at(x, y) && !lines.at(x, y)) area.push_back({x, y});
             }
         }
-        const dot_path raised = texture_dots(area, kind);
+        // A class with no area large enough (the colour of lines, of small marks) takes no
+        // texture from the lighter classes.
+        if (area.empty()) continue;
+        const dot_path raised = texture_dots(area, textures_by_darkness[next_texture++]);
         for (const dot_point p : raised) image.row(p.y)[static_cast<std::size_t>(p.x)] = 1;
         if (!raised.empty()) ++textured;
     }
@@ -293,12 +313,13 @@ std::optional<tactile_summary> draw_tactile(const picture_cells& cells,
                                             const std::vector<dot_box>& blank_boxes,
                                             tavrel& image) {
     const cell_layout& layout = cells.layout();
-    const std::optional<colour_classes> found =
-        classify_colours(cells.mean_colours(), cells.border());
+    const grey_grid hat = dark_top_hat(cells.darkest_lightness(), line_window(layout));
+    colour_grid means = cells.mean_colours();
+    if (hat.values.size() * 3 != means.rgb.size()) return std::nullopt;
+    without_lines(hat, means);
+    const std::optional<colour_classes> found = classify_colours(means, cells.border());
     if (!found) return std::nullopt;
     const int class_count = static_cast<int>(found->classes.size());
-    const grey_grid hat = dark_top_hat(cells.darkest_lightness(), line_window(layout));
-    if (hat.values.size() != found->class_of_cell.size()) return std::nullopt;
     const dot_colours dots = dots_of(layout, *found, hat, class_count);
     bool failed = false;
     const std::vector<int> label = area_classes(dots, class_count, failed);

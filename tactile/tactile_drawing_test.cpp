@@ -86,6 +86,24 @@ TEST(TactileDrawing, LineChartKeepsFrameAndCurvesAndDropsPanelAndGrid) {
     EXPECT_LE(m.raised_share, 0.1);
 }
 
+TEST(TactileDrawing, SmoothedChartKeepsPaperAndPanelApartAndDrawsTheFrame) {
+    // As a renderer draws it: the edges smoothed, the grid lines 1.2 pixels wide, so that
+    // colours between the panel's and the paper's cover more of the picture than the curves.
+    painted_picture chart = line_chart();
+    for (painted_shape& s : chart.shapes) {
+        if (s.colour == white) s.width = 1.2;
+    }
+    chart.antialias = 3;
+    const drawn made = draw(chart);
+    ASSERT_TRUE(made.result.summary);
+    EXPECT_EQ(made.result.summary->backgrounds, 2);
+    const rule_measures m =
+        measure_rules(truth_of(chart, {white, panel_grey}, made.mapping, *made.image), *made.image);
+    EXPECT_GE(m.outline_cover, 0.9);
+    EXPECT_GE(m.stroke_cover, 0.9);
+    expect_clean(m);
+}
+
 TEST(TactileDrawing, MapOfFourCountriesHasFourOutlinesThreeTexturesAndOneBlank) {
     constexpr paint sea{200, 225, 255};
     constexpr paint red{200, 60, 50};

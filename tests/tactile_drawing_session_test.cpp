@@ -63,6 +63,45 @@ TEST(TactileDrawingItem, APictureInColourBecomesADrawingOfOutlinesTexturesAndLin
     EXPECT_EQ(texture_inside(truth, {180, 230, 170}, a), "lines across");
 }
 
+// A plotting library's bar chart as a renderer draws it, smoothed: a grey panel with white grid
+// lines 1.2 pixels wide, three bars, a title and labels, 800 x 600 pixels, 7 pixels a dot. The
+// smoothed print makes many shades between the panel's grey and the paper's white.
+std::string rendered_bar_chart() {
+    std::vector<flat_shape> shapes{{80, 60, 680, 480, "#eaeaf2"}};
+    for (int x = 160; x < 760; x += 100) shapes.push_back({x, 60, 1, 480, "white"});
+    for (int y = 120; y < 540; y += 80) shapes.push_back({80, y, 680, 1, "white"});
+    shapes.push_back({150, 200, 90, 340, "#4c72b0"});
+    shapes.push_back({350, 300, 90, 240, "#dd8452"});
+    shapes.push_back({550, 150, 90, 390, "#55a868"});
+    std::vector<printed_text> texts{{250, 40, 26, "Ships in the harbour by month"}};
+    for (int i = 0; i < 6; ++i) {
+        texts.push_back({150 + i * 100, 570, 16, std::string("Month ") + char('1' + i)});
+        texts.push_back({20, 540 - i * 80, 16, std::to_string(i * 20)});
+    }
+    return png_of_svg(svg_page(800, 600, shapes, texts));
+}
+
+TEST(TactileDrawingItem, ARenderedChartKeepsItsPanelAndPaperApartAndDrawsThePanelsFrame) {
+    ASSERT_TRUE(text_pictures_available());
+    session_run run(tactile_into_a("chart.png") + leave_program,
+                    {{"chart.png", rendered_bar_chart()}});
+    ASSERT_EQ(run.io.report_lines.size(), 4u);
+    // White, grey and the three bars' colours; the paper and the panel are the backgrounds.
+    EXPECT_EQ(run.io.report_lines[2].substr(0, 36), "Drawn from 5 colours (2 background, ");
+    // The panel's top edge, pixels 60 and 61, is dot row 8, from dot 12 to dot 108: a raised
+    // dot within one dot of each.
+    const tavrel& a = run.image_a();
+    int framed = 0;
+    for (int x = 12; x <= 108; ++x) {
+        bool near = false;
+        for (int y = 7; y <= 9; ++y) {
+            for (int dx = -1; dx <= 1; ++dx) near = near || get_dot(a, int16_t(x + dx), int16_t(y));
+        }
+        framed += near ? 1 : 0;
+    }
+    EXPECT_GE(framed, 88);
+}
+
 TEST(TactileDrawingItem, UndoTakesTheWholeDrawingBack) {
     const painted_picture map = two_countries();
     session_run run(tactile_into_a("map.png") + "72" + leave_program,

@@ -219,13 +219,17 @@ int64_t dot_truth::at(int x, int y) const {
 }
 
 int painted_picture::shape_at(uint32_t x, uint32_t y) const {
-    if (shapes_line != y) {
-        shapes_line = y;
+    return shape_at_point(x, y, y);
+}
+
+int painted_picture::shape_at_point(double x, double y, uint32_t line) const {
+    if (shapes_line != line) {
+        shapes_line = line;
         shapes_on_line.clear();
         for (int i = static_cast<int>(shapes.size()) - 1; i >= 0; --i) {
             const painted_shape& s = shapes[static_cast<std::size_t>(i)];
             const double reach = s.width / 2 + 1;
-            if (y + reach >= std::min(s.y0, s.y1) && y <= std::max(s.y0, s.y1) + reach) {
+            if (line + reach >= std::min(s.y0, s.y1) && line <= std::max(s.y0, s.y1) + reach) {
                 shapes_on_line.push_back(i);
             }
         }
@@ -238,8 +242,26 @@ int painted_picture::shape_at(uint32_t x, uint32_t y) const {
 
 paint painted_picture::colour_at(uint32_t x, uint32_t y) const {
     if (fill) return fill(x, y);
-    const int shape = shape_at(x, y);
-    return shape == none ? paper : shapes[static_cast<std::size_t>(shape)].colour;
+    const auto colour_of = [this](int shape) {
+        return shape == none ? paper : shapes[static_cast<std::size_t>(shape)].colour;
+    };
+    if (antialias <= 1) return colour_of(shape_at(x, y));
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    for (int i = 0; i < antialias; ++i) {
+        for (int j = 0; j < antialias; ++j) {
+            const paint p = colour_of(shape_at_point(x - 0.5 + (j + 0.5) / antialias,
+                                                     y - 0.5 + (i + 0.5) / antialias, y));
+            red += p.red;
+            green += p.green;
+            blue += p.blue;
+        }
+    }
+    const int samples = antialias * antialias;
+    return {static_cast<uint8_t>((red + samples / 2) / samples),
+            static_cast<uint8_t>((green + samples / 2) / samples),
+            static_cast<uint8_t>((blue + samples / 2) / samples)};
 }
 
 test_picture encoded_picture(const painted_picture& picture) {

@@ -45,9 +45,14 @@ struct painted_picture {
     std::vector<painted_shape> shapes{};
     // Overrides the shapes when set: a photograph or a gradient.
     std::function<paint(uint32_t x, uint32_t y)> fill{};
+    // Above 1, each pixel is the mean of antialias x antialias samples, as a renderer smooths
+    // the edges of shapes and thin lines into colours between.
+    int antialias = 1;
 
     // The index of the top shape at the pixel, -1 for the paper.
     int shape_at(uint32_t x, uint32_t y) const;
+    // The top shape at a point of line (the line's shapes are kept for the next point).
+    int shape_at_point(double x, double y, uint32_t line) const;
     paint colour_at(uint32_t x, uint32_t y) const;
 
     // The shapes that reach the line last asked about, top first (kept by shape_at).
