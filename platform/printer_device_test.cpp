@@ -154,6 +154,14 @@ bool process_gone(pid_t pid) {
     return close != std::string::npos && text.compare(close + 2, 1, "Z") == 0;
 }
 
+bool gone_within_a_second(pid_t pid) {
+    for (int i = 0; i < 100; ++i) {
+        if (process_gone(pid)) return true;
+        ::usleep(10'000);
+    }
+    return false;
+}
+
 // The process number that the command wrote into the file, once it is there.
 pid_t pid_in(const std::string& name) {
     for (int i = 0; i < 200; ++i) {
@@ -201,12 +209,7 @@ TEST(PrinterDevice, EscapeCancelsAStuckCommandAndNothingIsLeftRunning) {
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
         EXPECT_EQ(keys.kept, "x");
         EXPECT_EQ(notices, 0);
-        bool gone = false;
-        for (int i = 0; i < 100 && !gone; ++i) {
-            gone = process_gone(sleeper);
-            if (!gone) ::usleep(10'000);
-        }
-        EXPECT_TRUE(gone);
+        EXPECT_TRUE(gone_within_a_second(sleeper));
     }
 }
 
@@ -229,7 +232,8 @@ TEST(PrinterDevice, ACommandThatIgnoresTheEndSignalIsKilledAfterTwoSeconds) {
     EXPECT_TRUE(job->cancelled());
     EXPECT_GE(waited, std::chrono::milliseconds(1900));
     EXPECT_LT(waited, std::chrono::seconds(4));
-    EXPECT_TRUE(process_gone(shell));
+    // Killed with its group; the kernel may take a moment to end it.
+    EXPECT_TRUE(gone_within_a_second(shell));
 }
 
 }  // namespace
