@@ -25,8 +25,9 @@ constexpr const char* level_1_heading = "* Menu Level 1. Select from the followi
 constexpr const char* level_2_heading = "* Menu Level 2. Select from:";
 constexpr const char* level_3_heading = "* Menu Level 3. Select from:";
 
-// The Menu Panel shows a heading and this many item lines.
-constexpr std::size_t menu_panel_items = 7;
+// The Menu Panel shows a heading and this many item lines: 7.
+constexpr std::size_t menu_panel_items =
+    static_cast<std::size_t>(menu_panel_place.bottom - menu_panel_place.top - 1);
 
 // The lines a menu shows: its items less the unlisted ones.
 constexpr std::size_t listed_lines(std::span<const menu_item> items) {

@@ -97,8 +97,8 @@ int run_program(platform& io) {
 void start_program(program& state) {
     platform& io = state.io;
     draw_frame(io.screen());
-    state.menu_panel = std::make_unique<winframe>(io, 2, 5, 79, 13, "Menu Panel");
-    state.report_panel = std::make_unique<winframe>(io, 2, 14, 79, 23, "Report Panel");
+    state.menu_panel = std::make_unique<winframe>(io, menu_panel_place);
+    state.report_panel = std::make_unique<winframe>(io, report_panel_place);
     state.report_panel->keep_limit = report_history_limit;
     state.report_panel->lines_heard_again = true;
     state.setup = load_program_setup(io);

@@ -17,7 +17,7 @@ TEST(Undo, AChangeOfAllThreeSlotsNamesThemAllAndBringsThemBack) {
     memory_platform io{{}};
     auto records = std::make_unique<std::array<tavrel, 4>>();
     slot_table slots{&(*records)[0], &(*records)[1], &(*records)[2], &(*records)[3]};
-    winframe report(io, 2, 14, 79, 23, "Report Panel");
+    winframe report(io, report_panel_place);
     dialogue ui{io, report, slots};
     for (tavrel& image : *records) image.width = image.height = 5;
     const auto before = keep_slots(*records, slots);

@@ -31,9 +31,9 @@ public:
     clock::time_point done_at;
 
     file_system& files() override { return host; }
-    void line_written(const std::string& panel_title, const std::string& text) override {
-        memory_platform::line_written(panel_title, text);
-        if (panel_title == "Report Panel" && text == done_line && done_at == clock::time_point{}) {
+    void line_written(panel_role role, const std::string& text) override {
+        memory_platform::line_written(role, text);
+        if (role == panel_role::report && text == done_line && done_at == clock::time_point{}) {
             done_at = clock::now();
         }
     }

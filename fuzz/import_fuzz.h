@@ -25,7 +25,7 @@ struct fuzz_session {
     // Made once for the whole run: a fresh 260 KB a run costs more than the reading itself.
     std::array<tavrel, 4>* records = shared_records();
     slot_table slots{&(*records)[0], &(*records)[1], &(*records)[2], &(*records)[3]};
-    winframe report{io, 2, 14, 79, 23, "Report Panel"};
+    winframe report{io, report_panel_place};
     dialogue ui{io, report, slots};
 
     fuzz_session(const std::string& keys, const std::string& file) : io(keys_of(keys)) {

@@ -35,7 +35,7 @@ public:
     void show() override {}
     // Nothing is asked on the terminal: every question is answered ESCAPE.
     int read_key() override;
-    void line_written(const std::string&, const std::string&) override {}
+    void line_written(panel_role, const std::string&) override {}
     void bell() override {}
     // No view is ever shown: nothing reaches a terminal.
     void show_view(const full_screen&) override {}

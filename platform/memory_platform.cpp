@@ -147,8 +147,8 @@ void memory_platform::script_ended(std::size_t reads_past_end) {
     }
 }
 
-void memory_platform::line_written(const std::string& panel_title, const std::string& text) {
-    if (panel_title == "Report Panel") {
+void memory_platform::line_written(panel_role role, const std::string& text) {
+    if (role == panel_role::report) {
         report_lines.push_back(text);
     } else {
         menu_lines.push_back(text);

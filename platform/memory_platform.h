@@ -66,7 +66,7 @@ public:
     void show() override {}
     // The next key of the script; after its end, ESCAPE (see script_ended).
     int read_key() override;
-    void line_written(const std::string& panel_title, const std::string& text) override;
+    void line_written(panel_role role, const std::string& text) override;
     void bell() override { bells.push_back(next_key); }
     void show_view(const full_screen& view) override { views.push_back({view, next_key}); }
     void end_view() override { view_ends.push_back(next_key); }

@@ -52,6 +52,10 @@ struct full_screen {
     int cursor_row = 1;
 };
 
+// What a panel of the screen is for, given when it is made: the Menu Panel shows a menu, the
+// Report Panel what the commands say.
+enum class panel_role { menu, report };
+
 class platform {
 public:
     virtual ~platform() = default;
@@ -61,8 +65,8 @@ public:
     virtual void show() = 0;
     // Waits for one key without echo; the screen is shown first.
     virtual int read_key() = 0;
-    // A line was written into the panel with this title; the terminal shows it at once.
-    virtual void line_written(const std::string& panel_title, const std::string& text) = 0;
+    // A line was written into a panel of this role; the terminal shows a report line at once.
+    virtual void line_written(panel_role role, const std::string& text) = 0;
     // Rings the terminal bell: a key was refused without any visible change.
     virtual void bell() = 0;
     // Shows the view instead of the screen model until end_view or the next view; the model is

@@ -335,10 +335,10 @@ int key_for(int kind, wint_t character) {
 
 }  // namespace
 
-void terminal_platform::line_written(const std::string& panel_title, const std::string&) {
+void terminal_platform::line_written(panel_role role, const std::string&) {
     // A menu is shown when its question waits for the key: shown line by line, its rows would
     // go out cleared first and then again, half a menu at a time.
-    if (panel_title != "Report Panel") return;
+    if (role != panel_role::report) return;
     // A report line is shown at once, unless this key has sent much already (a command that
     // writes many lines): the rest then goes out with the next key's showing, as the rows that
     // changed, so no key sends more than a few kilobytes.

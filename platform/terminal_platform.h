@@ -22,7 +22,7 @@ public:
     screen_model& screen() override { return model; }
     void show() override;
     int read_key() override;
-    void line_written(const std::string& panel_title, const std::string& text) override;
+    void line_written(panel_role role, const std::string& text) override;
     void bell() override;
     void show_view(const full_screen& view) override;
     void end_view() override;

@@ -24,9 +24,14 @@ void mark_rows_to_send(screen_model& screen, const winframe& panel, std::size_t 
 
 }  // namespace
 
-winframe::winframe(platform& io, int16_t left, int16_t top, int16_t right, int16_t bottom,
-                   std::string title)
-    : left(left), top(top), right(right), bottom(bottom), title(std::move(title)), io(io) {
+winframe::winframe(platform& io, const panel_place& place)
+    : left(place.left),
+      top(place.top),
+      right(place.right),
+      bottom(place.bottom),
+      title(place.title),
+      role(place.role),
+      io(io) {
     screen_model& screen = io.screen();
     screen.set_window(left, top, right, bottom);
     screen.go_to(1, 1);
@@ -63,7 +68,7 @@ void winframe::write_line(const std::string& text) {
         kept_lines.push_back(text);
         if (kept_lines.size() > keep_limit) kept_lines.pop_front();
     }
-    io.line_written(title, text);
+    io.line_written(role, text);
 }
 
 }  // namespace tg

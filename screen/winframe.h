@@ -10,9 +10,23 @@
 
 namespace tg {
 
+// Where a panel stands on the screen (columns and rows, 1-based: the title bar on row top, the
+// text area on rows top + 1 to bottom), its title and its role.
+struct panel_place {
+    int16_t left;
+    int16_t top;
+    int16_t right;
+    int16_t bottom;
+    const char* title;
+    panel_role role;
+};
+
+// The program's two panels. The Menu Panel's text area holds a menu's heading and its items.
+inline constexpr panel_place menu_panel_place{2, 5, 79, 13, "Menu Panel", panel_role::menu};
+inline constexpr panel_place report_panel_place{2, 14, 79, 23, "Report Panel", panel_role::report};
+
 struct winframe {
-    // Screen columns and rows, 1-based: the title bar is on row top, the text area on rows
-    // top + 1 to bottom.
+    // Screen columns and rows as in panel_place.
     int16_t left;
     int16_t top;
     int16_t right;
@@ -23,6 +37,7 @@ struct winframe {
     // 1 when the last line went onto the bottom row and its line feed is still held back.
     int16_t line_pending = 0;
     std::string title;
+    panel_role role;
     platform& io;
     // The last lines written, whole and oldest first; none are kept while keep_limit is 0.
     std::size_t keep_limit = 0;
@@ -32,8 +47,7 @@ struct winframe {
     bool lines_heard_again = false;
 
     // Draws the panel at once.
-    winframe(platform& io, int16_t left, int16_t top, int16_t right, int16_t bottom,
-             std::string title);
+    winframe(platform& io, const panel_place& place);
 
     void clear();
     void write_line(const std::string& text);

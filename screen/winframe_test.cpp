@@ -20,7 +20,7 @@ std::string padded(const std::string& text) {
 
 TEST(WriteLine, TwelveLinesLeaveLinesFourToTwelveWithNoBlankBottomRow) {
     test_platform io;
-    winframe panel(io, 2, 14, 79, 23, "Report Panel");
+    winframe panel(io, report_panel_place);
     for (int i = 1; i <= 12; ++i) panel.write_line("line " + std::to_string(i));
     for (int row = 15; row <= 23; ++row) {
         EXPECT_EQ(report_row(io, row), padded("line " + std::to_string(row - 11)));
@@ -30,7 +30,7 @@ TEST(WriteLine, TwelveLinesLeaveLinesFourToTwelveWithNoBlankBottomRow) {
 
 TEST(WriteLine, NinthLineFillsThePanelAndTheTenthScrollsIt) {
     test_platform io;
-    winframe panel(io, 2, 14, 79, 23, "Report Panel");
+    winframe panel(io, report_panel_place);
     for (int i = 1; i <= 9; ++i) panel.write_line("line " + std::to_string(i));
     EXPECT_EQ(report_row(io, 15), padded("line 1"));
     EXPECT_EQ(report_row(io, 23), padded("line 9"));
@@ -43,7 +43,7 @@ TEST(WriteLine, NinthLineFillsThePanelAndTheTenthScrollsIt) {
 
 TEST(WriteLine, LongTextWrapsOntoTheNextRow) {
     test_platform io;
-    winframe panel(io, 2, 14, 79, 23, "Report Panel");
+    winframe panel(io, report_panel_place);
     const std::string text(78, 'a');
     panel.write_line(text + std::string(22, 'b'));
     panel.write_line("next");
@@ -54,14 +54,14 @@ TEST(WriteLine, LongTextWrapsOntoTheNextRow) {
 
 TEST(WriteLine, PercentSignsAreWrittenAsTheyStand) {
     test_platform io;
-    winframe panel(io, 2, 14, 79, 23, "Report Panel");
+    winframe panel(io, report_panel_place);
     panel.write_line("100%d %s");
     EXPECT_EQ(report_row(io, 15), padded("100%d %s"));
 }
 
 TEST(WriteLine, ClearBlanksTheTextAreaAndStartsAtTheTop) {
     test_platform io;
-    winframe panel(io, 2, 5, 79, 13, "Menu Panel");
+    winframe panel(io, menu_panel_place);
     for (int i = 1; i <= 10; ++i) panel.write_line("x");
     panel.clear();
     EXPECT_EQ(panel.cursor_x, 1);
@@ -95,7 +95,7 @@ TEST(WriteLine, MarksTheRowsOfTheLineForTheTerminal) {
     for (const marking& c : cases) {
         SCOPED_TRACE(c.name);
         test_platform io;
-        winframe panel(io, 2, 14, 79, 23, "Report Panel");
+        winframe panel(io, report_panel_place);
         panel.lines_heard_again = true;
         for (int i = 0; i < c.lines_before; ++i) panel.write_line("before");
         io.screen().rows_to_send.fill(false);
@@ -110,7 +110,7 @@ TEST(WriteLine, MarksTheRowsOfTheLineForTheTerminal) {
 
 TEST(WriteLine, APanelWhoseLinesAreNotHeardAgainMarksNoRow) {
     test_platform io;
-    winframe panel(io, 2, 5, 79, 13, "Menu Panel");
+    winframe panel(io, menu_panel_place);
     io.screen().rows_to_send.fill(false);
     panel.write_line("* Menu Level 1. Select from the following:");
     EXPECT_EQ(io.screen().rows_to_send, (std::array<bool, 25>{}));
@@ -118,7 +118,7 @@ TEST(WriteLine, APanelWhoseLinesAreNotHeardAgainMarksNoRow) {
 
 TEST(WriteLine, TheReportPanelKeepsItsLastLinesWhole) {
     test_platform io;
-    winframe panel(io, 2, 14, 79, 23, "Report Panel");
+    winframe panel(io, report_panel_place);
     panel.write_line("not kept");
     panel.keep_limit = 2;
     panel.write_line("one");

@@ -14,11 +14,11 @@ namespace tg {
 
 struct command_fixture {
     explicit command_fixture(const std::string& keys)
-        : io(keys), report(io, 2, 14, 79, 23, "Report Panel"), records(4) {
+        : io(keys), report(io, report_panel_place), records(4) {
         fill_slots();
     }
     explicit command_fixture(std::vector<int> keys)
-        : io(std::move(keys)), report(io, 2, 14, 79, 23, "Report Panel"), records(4) {
+        : io(std::move(keys)), report(io, report_panel_place), records(4) {
         fill_slots();
     }
 

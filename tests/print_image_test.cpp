@@ -34,7 +34,7 @@ struct print_run {
         image->width = width;
         image->height = height;
         for (const dot_at& dot : dots) set_dot(*image, dot.x, dot.y, dot.value);
-        winframe report_panel(io, 2, 14, 79, 23, "Report Panel");
+        winframe report_panel(io, report_panel_place);
         dialogue ui{io, report_panel, slots};
         print_image(ui, *image, setup);
     }

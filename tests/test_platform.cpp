@@ -13,17 +13,17 @@ test_platform::test_platform(const std::string& keys)
 test_platform::test_platform(std::vector<int> keys)
     : memory_platform(keys), script_size(keys.size()) {}
 
-void test_platform::line_written(const std::string& panel_title, const std::string& text) {
+void test_platform::line_written(panel_role role, const std::string& text) {
     const auto ends_with = [&text](const std::string& end) {
         return text.size() >= end.size() &&
                text.compare(text.size() - end.size(), end.size(), end) == 0;
     };
-    if (panel_title == "Report Panel" && (ends_with(" has changes that are not saved.") ||
-                                          ends_with(" have changes that are not saved."))) {
+    if (role == panel_role::report && (ends_with(" has changes that are not saved.") ||
+                                       ends_with(" have changes that are not saved."))) {
         unsaved_warnings.push_back(text);
         return;
     }
-    memory_platform::line_written(panel_title, text);
+    memory_platform::line_written(role, text);
 }
 
 void test_platform::script_ended(std::size_t reads_past_end) {

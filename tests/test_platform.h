@@ -27,7 +27,7 @@ public:
     // it runs; the warning has tests of its own (tests/unsaved_changes_test.cpp).
     std::vector<std::string> unsaved_warnings;
 
-    void line_written(const std::string& panel_title, const std::string& text) override;
+    void line_written(panel_role role, const std::string& text) override;
 
 protected:
     void key_read() override { copies.push_back(model); }
