@@ -165,7 +165,12 @@ std::optional<refused> chart_drawing::lay_out_across() {
         const int first = axis_column + 2 + symbol_reach + 1;
         const std::optional<x_places> placed =
             place_x_ticks(labels, low, high, table.decimal_mark, first, width);
-        if (!placed) return refused{too_wide(first + 3 * 4 * cell_width, width)};
+        if (!placed) {
+            // Three ticks at the least, their labels 2 blank cells apart, the last one whole.
+            const int label_cells = widest_value_label(labels, low, high, table.decimal_mark);
+            const int apart = (label_cells + 2) * cell_width;
+            return refused{too_wide(first + 2 * apart + label_cells * cell_width, width)};
+        }
         xs = *placed;
         axis_end = std::min(width - 1, xs.column(xs.ticks.count - 1) + symbol_reach);
     } else {

@@ -310,6 +310,8 @@ TEST(Chart, RefusalsInOneLine) {
          "The chart needs 108 dots across; the page has 60."},
         {"A,B\na,-1.7e308\nb,1.7e308\n", chart_kind::lines, 126, 126,
          "The numbers are too large for a chart."},
+        {"A,B\n1000,1\n2000,2\n", chart_kind::points, 40, 126,
+         "The chart needs 54 dots across; the page has 40."},
         {"A,B\na,1\nb,2\n", chart_kind::bars, 126, 20,
          "The chart needs 21 dots down; the page has 20."},
     };
