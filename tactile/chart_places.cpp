@@ -56,6 +56,9 @@ std::optional<category_places> place_categories(chart_labels& labels, chart_kind
         places.pitch = places.group_width + gap + spread;
         return places;
     }
+    // Not even the widest groups hold the numbers: at the least each group holds its number.
+    if (needed == 0)
+        needed = first_left + count * number_cells * cell_width + (count - 1) * group_gap;
     return std::nullopt;
 }
 
