@@ -10,6 +10,10 @@ std::string shown_name(const std::string& name) {
     return cp437_from_utf8(name);
 }
 
+std::string name_in(name_form form, const std::string& name) {
+    return form == name_form::shown ? shown_name(name) : name;
+}
+
 std::optional<std::string> unreadable_line(file_system& files, const std::string& name) {
     const file_error cause = files.unreadable_cause(name);
     if (cause == file_error::none) return std::nullopt;

@@ -13,6 +13,11 @@ namespace tg {
 // the screen has no code for.
 std::string shown_name(const std::string& name);
 
+// How a line writes a name: as the screen shows it (the Report Panel), or as it was given (the
+// standard error, which takes UTF-8).
+enum class name_form { shown, given };
+std::string name_in(name_form form, const std::string& name);
+
 // After a file would not open for reading: "NAME cannot be read: CAUSE." when it exists but
 // cannot be read, and none when there is no such file.
 std::optional<std::string> unreadable_line(file_system& files, const std::string& name);

@@ -16,7 +16,7 @@ enum class line_role {
     remark,
     // Only says that the work goes on or went well: "Found the description - ready to draw."
     progress,
-    // Says why the work failed; nothing follows it.
+    // Says why the work failed; the work stops there.
     failure,
 };
 
@@ -28,8 +28,16 @@ struct outcome_line {
     line_role role = line_role::remark;
     std::string text;
     panel_fit fit = panel_fit::whole;
+    // Why, said apart from a text that names what failed ("Cannot read the picture in X."):
+    // the Report Panel shows it as a line of its own, cut to the panel's width; empty when the
+    // text says it all.
+    std::string cause = {};
 
     bool operator==(const outcome_line&) const = default;
+
+    // The text and its cause as one sentence: "Cannot read the picture in X: it is not a
+    // PNG, ... picture."
+    std::string sentence() const;
 };
 
 struct outcome {
@@ -42,16 +50,19 @@ struct outcome {
     void fail(std::string text, panel_fit fit = panel_fit::whole) {
         lines.push_back({line_role::failure, std::move(text), fit});
     }
+    void fail_because(std::string text, std::string cause) {
+        lines.push_back({line_role::failure, std::move(text), panel_fit::whole, std::move(cause)});
+    }
     // Adds the other's lines after these.
     void add(const outcome& other) {
         lines.insert(lines.end(), other.lines.begin(), other.lines.end());
     }
 
     bool failed() const { return failure().has_value(); }
-    // The line that says why it failed; none when it did not.
+    // The line that says why it failed, as one sentence; none when it did not.
     std::optional<std::string> failure() const {
         for (const outcome_line& line : lines) {
-            if (line.role == line_role::failure) return line.text;
+            if (line.role == line_role::failure) return line.sentence();
         }
         return std::nullopt;
     }

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "base/format_text.h"
-#include "gray/equalize.h"
 #include "gray/otsu_threshold.h"
 #include "import/picture_dots.h"
 #include "import/picture_questions.h"
+#include "import/picture_reading.h"
 #include "import/viewport.h"
 #include "import/viewport_dialogue.h"
 #include "screen/prompt_line.h"
@@ -29,19 +29,14 @@ void picture_command(dialogue& ui, page_size dots) {
                                            static_cast<uint16_t>(size.height)));
     choose_viewport(ui, *image);
     const int enlarge = enlargement_for(*image);
-    if (enlarge > 1) {
-        ui.say(format_text("The picture is enlarged %d times to fill the image.", enlarge));
-    }
+    ui.tell(picture_enlarged(enlarge));
     ui.say(may_take_some_time);
     ui.io.show();
-    if (!average_picture(page, *image, enlarge)) {
-        refuse_picture(ui, asked.name, page.failure);
-        return;
-    }
+    const outcome read =
+        average_picture_page(menu_picture_file(ui, asked.name, dots), page, *image, enlarge);
     asked.page.reset();
-    if (equalize_histogram(*image, standard_levels) == equalize_result::blank) {
-        ui.say(image_is_blank);
-    }
+    ui.tell(read);
+    if (read.failed()) return;
     const uint8_t answer = ask_yes_no(ui, "Make it black and white now? (Y/N): ");
     if (answer == 'y' || answer == 'Y') {
         const otsu_result result = threshold_by_otsu(*image);

@@ -8,6 +8,7 @@
 #include "image/page_size.h"
 #include "image/tavrel.h"
 #include "import/picture_decoder.h"
+#include "import/picture_reading.h"
 #include "screen/dialogue.h"
 
 namespace tg {
@@ -22,16 +23,12 @@ struct picture_answers {
     tavrel* slot = nullptr;
 };
 
+// The named file as the menus read it: its helper programs run through the platform, its name
+// as the screen shows it.
+picture_file menu_picture_file(dialogue& ui, const std::string& name, page_size dots);
+
 // Asks for the file name, the page when there are several, says the picture's size and asks
 // for the image.
 picture_answers ask_picture_and_image(dialogue& ui, page_size dots);
-
-// The chosen page opened afresh, for a second reading of it; null when it no longer opens, the
-// refusal said.
-std::unique_ptr<picture_decoder> reopen_picture(dialogue& ui, page_size dots,
-                                                const picture_answers& answers);
-
-// "Cannot read the picture in NAME." and the reason, or that the picture is damaged.
-void refuse_picture(dialogue& ui, const std::string& name, const std::string& reason);
 
 }  // namespace tg

@@ -23,7 +23,8 @@ struct dialogue {
     void say_fitted(const std::string& text) {
         for (const std::string& line : panel_lines(text)) say(line);
     }
-    // The outcome's lines, in order, each as the panel takes it.
+    // The outcome's lines, in order, each as the panel takes it; a cause stays one line of
+    // the panel, a long one (a library's words) losing its last words.
     void tell(const outcome& done) {
         for (const outcome_line& line : done.lines) {
             if (line.fit == panel_fit::at_blanks) {
@@ -31,6 +32,7 @@ struct dialogue {
             } else {
                 say(line.text);
             }
+            if (!line.cause.empty()) say(panel_line_cut(line.cause));
         }
     }
 };

@@ -14,7 +14,7 @@
 #include "screen/report_lines.h"
 #include "tactile/print_labels.h"
 #include "tactile/print_reading.h"
-#include "tactile/tactile_picture.h"
+#include "tactile/tactile_reading.h"
 
 namespace tg {
 namespace {
@@ -54,36 +54,12 @@ void tactile_drawing_command(dialogue& ui, const printer& setup) {
                                            static_cast<uint16_t>(size.height)));
     ui.say(may_take_some_time);
     ui.io.show();
-    tactile_picture_result result;
-    print_drawing drawing;
-    if (read_words) {
-        // The words are read from the page first, and the page opened again for the drawing,
-        // which leaves the lines' boxes blank.
-        const page_opener reopen = [&ui, &setup, &asked](std::string&) {
-            return reopen_picture(ui, setup.page, asked);
-        };
-        drawing = draw_with_print(*asked.page, reopen, setup, print_use::braille, *image);
-        if (drawing.found.reading.outcome == text_reading_outcome::no_language_data) {
-            ui.say(format_text(no_language_data_line,
-                               shown_name(drawing.found.reading.language).c_str()));
-        }
-        // A page that did not open again has said so.
-        if (drawing.found.read && !drawing.drawn.read && drawing.failure.empty()) return;
-        result = drawing.drawn;
-    } else {
-        result = draw_tactile_picture(*asked.page, setup.page, {}, *image);
-        drawing.failure = asked.page->failure;
-    }
-    if (!result.read) {
-        refuse_picture(ui, asked.name, drawing.failure);
-        return;
-    }
-    if (!result.summary) {
-        ui.say(no_memory_for_drawing);
-        return;
-    }
-    ui.say(drawn_line(*result.summary));
-    if (drawing.placing) say_placing(ui, setup, drawing, *image);
+    const tactile_reading read = draw_picture_page(
+        menu_picture_file(ui, asked.name, setup.page), *asked.page, asked.page_number, setup,
+        read_words ? std::optional{print_use::braille} : std::nullopt, *image);
+    ui.tell(read.said);
+    if (read.said.failed()) return;
+    if (read.drawing.placing) say_placing(ui, setup, read.drawing, *image);
     *asked.slot = *image;
     ui.say(image_operation_complete);
 }

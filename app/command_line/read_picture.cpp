@@ -1,7 +1,6 @@
 // The reader of each kind of picture file, for the command line.
 #include "app/command_line/read_picture.h"
 
-#include <cctype>
 #include <memory>
 
 #include "base/file_messages.h"
@@ -15,8 +14,9 @@
 #include "import/number_table.h"
 #include "import/picture_dots.h"
 #include "import/picture_formats.h"
+#include "import/picture_reading.h"
 #include "screen/report_lines.h"
-#include "tactile/tactile_picture.h"
+#include "tactile/tactile_reading.h"
 
 namespace tg {
 namespace {
@@ -26,14 +26,17 @@ std::string ended(std::string line) {
     return line;
 }
 
-// The reader's lines, its failure made the sentence that says why the file cannot be read.
+// The reader's lines, its failure made the sentence that says why the file cannot be read: a
+// failure whose cause is said apart names the file itself.
 outcome about_file(const std::string& name, const outcome& read) {
     outcome said;
     for (const outcome_line& line : read.lines) {
-        if (line.role == line_role::failure) {
+        if (line.role != line_role::failure) {
+            said.lines.push_back(line);
+        } else if (line.cause.empty()) {
             said.fail(name + ": " + ended(line.text));
         } else {
-            said.lines.push_back(line);
+            said.fail(line.sentence());
         }
     }
     return said;
@@ -46,78 +49,53 @@ outcome refused(std::string sentence) {
     return read;
 }
 
-// The picture item's refusal in one line: "Cannot read the picture in NAME: the reason."
-std::string picture_refusal(const std::string& name, std::string reason) {
-    if (reason.empty()) reason = "The picture is damaged.";
-    // "It is not ..." reads on after the colon; a reason that starts with a name keeps it.
-    if (reason.size() > 1 && std::islower(static_cast<unsigned char>(reason[1]))) {
-        reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
-    }
-    return format_text("Cannot read the picture in %s: %s", name.c_str(), ended(reason).c_str());
-}
-
 std::string no_such_page(const std::string& name, int pages, int page) {
     return format_text("%s holds %d page%s: there is no page %d.", name.c_str(), pages,
                        pages == 1 ? "" : "s", page);
 }
 
-// A picture of the picture item, its page onto the image as the whole picture.
+// The picture's page read onto the image: the whole picture, or its tactile drawing with or
+// without its print. A picture that cannot be read gives only why.
+outcome read_picture_page(const picture_file& file, picture_decoder& picture, int page,
+                          bool tactile, std::optional<print_use> text, const printer& setup,
+                          tavrel& image) {
+    tactile_reading drawn;
+    if (tactile) {
+        drawn = draw_picture_page(file, picture, page, setup, text, image);
+    } else {
+        drawn.said = import_picture_page(file, picture, image);
+    }
+    if (drawn.said.failed()) {
+        outcome why;
+        for (const outcome_line& line : drawn.said.lines) {
+            if (line.role == line_role::failure) why.lines.push_back(line);
+        }
+        return why;
+    }
+    if (drawn.drawing.placing && !drawn.drawing.placing->table_loads) {
+        drawn.said.fail(
+            format_text("No braille table can be made of %s.", setup.braille_table.c_str()));
+    }
+    return drawn.said;
+}
+
+// A picture of the picture item: the file, its page, and the page read onto the image.
 outcome read_any_picture(platform& io, tavrel& image, const std::string& name, int page,
                          bool tactile, std::optional<print_use> text, const printer& setup) {
-    std::string failure;
     const child_runner run_child = [&io](const child_request& request) {
         return io.run_child(request);
     };
-    std::unique_ptr<picture_decoder> decoder =
-        open_picture(io.files(), run_child, name, setup.page, failure);
-    if (!decoder) return refused(picture_refusal(name, failure));
-    if (page > decoder->page_count()) {
-        return refused(no_such_page(name, decoder->page_count(), page));
+    const picture_file file{io.files(), run_child, name, setup.page, name_form::given};
+    picture_opening opened = open_picture_file(file);
+    if (!opened.picture) return about_file(name, opened.said);
+    if (page > opened.picture->page_count()) {
+        return refused(no_such_page(name, opened.picture->page_count(), page));
     }
-    if (!decoder->open_page(page - 1)) return refused(picture_refusal(name, decoder->failure));
-    const picture_size size = decoder->size();
-    if (!picture_size_allowed(size)) {
-        return refused(picture_refusal(name, picture_size_refusal(size)));
+    outcome read = open_picture_page(file, *opened.picture, page - 1);
+    if (!read.failed()) {
+        read = read_picture_page(file, *opened.picture, page - 1, tactile, text, setup, image);
     }
-    outcome read;
-    if (tactile && text) {
-        const page_opener reopen = [&](std::string& reason) {
-            std::unique_ptr<picture_decoder> again =
-                open_picture(io.files(), run_child, name, setup.page, reason);
-            if (again && !again->open_page(page - 1)) {
-                reason = again->failure;
-                again.reset();
-            }
-            return again;
-        };
-        const print_drawing drawing = draw_with_print(*decoder, reopen, setup, *text, image);
-        if (drawing.found.reading.outcome == text_reading_outcome::no_language_data) {
-            read.remark(format_text(no_language_data_line, drawing.found.reading.language.c_str()));
-        }
-        if (!drawing.drawn.read) return refused(picture_refusal(name, drawing.failure));
-        if (!drawing.drawn.summary) return refused(name + ": " + no_memory_for_drawing);
-        read.remark(drawn_line(*drawing.drawn.summary));
-        if (drawing.placing && !drawing.placing->table_loads) {
-            read.fail(format_text("%s: No braille table can be made of %s.", name.c_str(),
-                                  setup.braille_table.c_str()));
-        }
-        return read;
-    }
-    if (tactile) {
-        const tactile_picture_result drawn = draw_tactile_picture(*decoder, setup.page, {}, image);
-        if (!drawn.read) return refused(picture_refusal(name, decoder->failure));
-        if (!drawn.summary) return refused(name + ": " + no_memory_for_drawing);
-        read.remark(drawn_line(*drawn.summary));
-        return read;
-    }
-    const whole_picture_result result = import_whole_picture(*decoder, setup.page, image);
-    if (!result.read) return refused(picture_refusal(name, decoder->failure));
-    if (result.enlarge > 1) {
-        read.remark(
-            format_text("The picture is enlarged %d times to fill the image.", result.enlarge));
-    }
-    if (result.levels == equalize_result::blank) read.remark(image_is_blank);
-    return read;
+    return about_file(name, read);
 }
 
 }  // namespace
