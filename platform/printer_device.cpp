@@ -23,8 +23,6 @@
 namespace tg {
 namespace {
 
-// A cancelled command has this long to end on SIGTERM before it is killed.
-constexpr long long command_grace_ms = 2'000;
 // How often a wait looks at the clock and the command while nothing else happens.
 constexpr int wait_step_ms = 10;
 // Bytes gathered before they are written out.
@@ -46,9 +44,9 @@ void pause_ms(long ms) {
 
 // Ends the command's whole process group (a shell and whatever it started): SIGTERM, then
 // SIGKILL when it has not ended within the grace time. Uses only async-signal-safe calls.
-void end_command(pid_t child) {
+void end_command(pid_t child, long long grace_ms) {
     ::kill(-child, SIGTERM);
-    for (long long waited = 0; waited < command_grace_ms; waited += 20) {
+    for (long long waited = 0; waited < grace_ms; waited += 20) {
         if (::waitpid(child, nullptr, WNOHANG) == child) {
             ::kill(-child, SIGKILL);
             return;
@@ -83,11 +81,12 @@ private:
 class device_job : public printer_job {
 public:
     device_job(int descriptor, pid_t child, job_watch* watch, printer_notice not_taking,
-               long long patience_ms)
+               long long patience_ms, long long grace_ms = printer_grace_ms)
         : descriptor(descriptor),
           child(child),
           watch(watch),
-          stall(now_ms(), std::move(not_taking), patience_ms) {
+          stall(now_ms(), std::move(not_taking), patience_ms),
+          grace_ms(grace_ms) {
         if (child != 0) running_command = child;
     }
     ~device_job() override { close(); }
@@ -182,7 +181,7 @@ private:
             descriptor = -1;
         }
         if (child != 0) {
-            end_command(child);
+            end_command(child, grace_ms);
             running_command = 0;
             child = 0;
         }
@@ -194,6 +193,7 @@ private:
     pid_t child;
     job_watch* watch;
     stall_watch stall;
+    long long grace_ms;
     std::string pending;
     bool failed = false;
     bool cancelled_job = false;
@@ -209,7 +209,8 @@ bool is_blank(const std::string& text) {
 // it started, as does the end of the program. Its standard output and error go to /dev/null, since
 // the screen belongs to the program; its exit status tells whether the job went through.
 std::unique_ptr<printer_job> open_command(const std::string& command, job_watch* watch,
-                                          printer_notice not_taking, long long patience_ms) {
+                                          printer_notice not_taking, long long patience_ms,
+                                          long long grace_ms) {
     if (is_blank(command)) return nullptr;
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) return nullptr;
@@ -222,10 +223,11 @@ std::unique_ptr<printer_job> open_command(const std::string& command, job_watch*
     ::close(ends[0]);
     if (child < 0 || ::fcntl(ends[1], F_SETFL, O_NONBLOCK) != 0) {
         ::close(ends[1]);
-        if (child >= 0) end_command(child);
+        if (child >= 0) end_command(child, grace_ms);
         return nullptr;
     }
-    return std::make_unique<device_job>(ends[1], child, watch, std::move(not_taking), patience_ms);
+    return std::make_unique<device_job>(ends[1], child, watch, std::move(not_taking), patience_ms,
+                                        grace_ms);
 }
 
 // Opened without waiting, so that a FIFO without a reader or a serial line without its carrier
@@ -246,11 +248,12 @@ std::string printer_device_name(const char* setting) {
 }
 
 std::unique_ptr<printer_job> open_printer_device(const char* setting, job_watch* watch,
-                                                 printer_notice not_taking, long long patience_ms) {
+                                                 printer_notice not_taking, long long patience_ms,
+                                                 long long grace_ms) {
     const std::string device = printer_device_name(setting);
     if (device[0] == '|') {
         // Running the command is the point of the setting: the user names the print queue.
-        return open_command(device.substr(1), watch, std::move(not_taking), patience_ms);
+        return open_command(device.substr(1), watch, std::move(not_taking), patience_ms, grace_ms);
     }
     // A file the user named is created when missing; the default device never is, or a
     // missing embosser would print into a plain file and seem to have worked.
@@ -262,7 +265,7 @@ void end_printer_command() {
     const pid_t child = static_cast<pid_t>(running_command);
     if (child == 0) return;
     running_command = 0;
-    end_command(child);
+    end_command(child, printer_grace_ms);
 }
 
 }  // namespace tg

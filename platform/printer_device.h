@@ -28,13 +28,16 @@ public:
 std::string printer_device_name(const char* setting);
 // Opened for one command or job; null when it cannot be opened. A command's own output is
 // discarded, and close() fails unless the command ended with status 0. With a watch, ESCAPE
-// cancels the job while it waits, and not_taking is called once after patience_ms (30 s).
+// cancels the job while it waits, and not_taking is called once after patience_ms (30 s). A
+// command that a cancel ends gets grace_ms (2 s) after SIGTERM before it is killed.
 std::unique_ptr<printer_job> open_printer_device(const char* setting, job_watch* watch = nullptr,
                                                  printer_notice not_taking = {},
-                                                 long long patience_ms = printer_patience_ms);
+                                                 long long patience_ms = printer_patience_ms,
+                                                 long long grace_ms = printer_grace_ms);
 
-// Ends the printer command that is running, if any: SIGTERM, then SIGKILL after 2 s. Safe in a
-// signal handler, so that no command is left behind when the program is ended.
+// Ends the printer command that is running, if any: SIGTERM, then SIGKILL after the 2 s of
+// printer_grace_ms. Safe in a signal handler, so that no command is left behind when the
+// program is ended.
 void end_printer_command();
 
 }  // namespace tg

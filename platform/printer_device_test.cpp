@@ -213,14 +213,15 @@ TEST(PrinterDevice, EscapeCancelsAStuckCommandAndNothingIsLeftRunning) {
     }
 }
 
-TEST(PrinterDevice, ACommandThatIgnoresTheEndSignalIsKilledAfterTwoSeconds) {
+TEST(PrinterDevice, ACommandThatIgnoresTheEndSignalIsKilledAfterTheGraceTime) {
     scratch_directory scratch;
     ASSERT_FALSE(scratch.path.empty());
     const std::string pid_file = scratch.path + "/pid";
     const std::string setting =
         "|trap '' TERM; echo $$ > " + pid_file + "; while :; do sleep 1; done";
     piped_keys keys;
-    auto job = open_printer_device(setting.c_str(), &keys);
+    // A grace time of 300 ms instead of the 2 s a real cancel gives.
+    auto job = open_printer_device(setting.c_str(), &keys, {}, printer_patience_ms, 300);
     ASSERT_NE(job, nullptr);
     // Once the signal is ignored.
     const pid_t shell = pid_in(pid_file);
@@ -230,8 +231,8 @@ TEST(PrinterDevice, ACommandThatIgnoresTheEndSignalIsKilledAfterTwoSeconds) {
     EXPECT_FALSE(job->close());
     const auto waited = std::chrono::steady_clock::now() - started;
     EXPECT_TRUE(job->cancelled());
-    EXPECT_GE(waited, std::chrono::milliseconds(1900));
-    EXPECT_LT(waited, std::chrono::seconds(4));
+    EXPECT_GE(waited, std::chrono::milliseconds(280));
+    EXPECT_LT(waited, std::chrono::milliseconds(1500));
     // Killed with its group; the kernel may take a moment to end it.
     EXPECT_TRUE(gone_within_a_second(shell));
 }

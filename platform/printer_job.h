@@ -12,6 +12,8 @@ namespace tg {
 
 // Written once, when a job has not finished this long after it began.
 constexpr long long printer_patience_ms = 30'000;
+// A printer command that a cancel ends has this long to end on SIGTERM before it is killed.
+constexpr long long printer_grace_ms = 2'000;
 
 // What the job calls then (the Report Panel line is the caller's).
 using printer_notice = std::function<void()>;
