@@ -9,9 +9,13 @@
 namespace tg {
 namespace {
 
-// More colours than classes come from the median cut, so that the joining, not the cut,
-// decides which colours go together.
-constexpr int cut_colours = 16;
+// Many more colours than classes come from the median cut, so that the joining, not the cut,
+// decides which colours go together: the cut gives its boxes to the most populous colours
+// first, and with few of them two areas of unlike colour can share one.
+constexpr int cut_colours = 64;
+// Colours nearer than this in Lab are one colour to the eye: the noise of a compressed
+// picture's flat areas, which the cut splits, joins again whatever its share.
+constexpr double alike = 2.0;
 // A class of less than one cell in a hundred joins its nearest; one of a quarter of the
 // cells or more is a background.
 constexpr uint64_t smallest_share = 100;
@@ -84,8 +88,10 @@ void join_small_groups(std::vector<group>& groups, std::vector<int>& owner, uint
     }
 }
 
-void join_nearest_pairs(std::vector<group>& groups, std::vector<int>& owner) {
-    while (alive_count(groups) > most_colour_classes) {
+// Joins the nearest pair while there are more than most groups or the nearest are alike.
+void join_nearest_pairs(std::vector<group>& groups, std::vector<int>& owner, int most,
+                        double closer_than) {
+    while (alive_count(groups) > 1) {
         int best_a = -1;
         int best_b = -1;
         double best_distance = 0;
@@ -103,6 +109,7 @@ void join_nearest_pairs(std::vector<group>& groups, std::vector<int>& owner) {
                 }
             }
         }
+        if (alive_count(groups) <= most && best_distance >= closer_than) return;
         // The smaller joins the larger, so the larger keeps most of its colour.
         if (groups[static_cast<std::size_t>(best_a)].cells <
             groups[static_cast<std::size_t>(best_b)].cells) {
@@ -141,8 +148,11 @@ std::optional<colour_classes> classify_colours(const colour_grid& cells,
     for (std::size_t i = 0; i < groups.size(); ++i) {
         if (groups[i].cells == 0) groups[i].alive = false;
     }
+    // The small ones first, so that the shades between two colours (the smoothing of their
+    // edges) cannot chain them together as alike.
     join_small_groups(groups, owner, total);
-    join_nearest_pairs(groups, owner);
+    join_nearest_pairs(groups, owner, static_cast<int>(groups.size()), alike);
+    join_nearest_pairs(groups, owner, most_colour_classes, 0);
 
     // The classes darkest first, ties by the order of the cut's colours.
     std::vector<int> order;

@@ -135,10 +135,12 @@ std::vector<rgb_colour> median_cut_colours(const colour_grid& cells, int max_col
     return colours;
 }
 
-grey_grid dark_top_hat(const grey_grid& lightness, int size) {
+namespace {
+
+grey_grid top_hat(const grey_grid& lightness, int size, l_int32 kind) {
     const pix_pointer pix = pix_of(lightness);
     if (!pix) return {};
-    const pix_pointer hat{pixTophat(pix.get(), size, size, L_TOPHAT_BLACK)};
+    const pix_pointer hat{pixTophat(pix.get(), size, size, kind)};
     if (!hat) return {};
     grey_grid result{lightness.width, lightness.height, {}};
     result.values.resize(lightness.values.size());
@@ -150,6 +152,16 @@ grey_grid dark_top_hat(const grey_grid& lightness, int size) {
         }
     }
     return result;
+}
+
+}  // namespace
+
+grey_grid dark_top_hat(const grey_grid& lightness, int size) {
+    return top_hat(lightness, size, L_TOPHAT_BLACK);
+}
+
+grey_grid light_top_hat(const grey_grid& lightness, int size) {
+    return top_hat(lightness, size, L_TOPHAT_WHITE);
 }
 
 bit_grid thinned(const bit_grid& lines) {

@@ -62,6 +62,9 @@ std::vector<rgb_colour> median_cut_colours(const colour_grid& cells, int max_col
 // closing with a size x size square, so dark lines narrower than size stand out and wider
 // areas and steps give 0. size is odd. Empty when the library fails.
 grey_grid dark_top_hat(const grey_grid& lightness, int size);
+// The white top hat likewise: how much lighter each cell is than the opening, so light lines
+// narrower than size stand out.
+grey_grid light_top_hat(const grey_grid& lightness, int size);
 
 // The lines thinned to one cell wide, keeping every part joined as it was (across, down or
 // diagonally) and every hole. Empty when the library fails.

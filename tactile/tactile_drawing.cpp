@@ -18,6 +18,9 @@ namespace {
 // the lightest of the usual colours of a chart's curves still passes on a light panel, while
 // the ringing of a compressed picture around its edges stays below.
 constexpr int line_contrast = 48;
+// A light line (a chart's white grid on its grey panel) is only kept from deciding the colour
+// of the dots it crosses, so a faint one counts too.
+constexpr int light_line_contrast = 6;
 // An area is outlined when it holds a square of 3 x 3 dots, and textured when it holds one of
 // 8 x 8.
 constexpr int smallest_area = 3;
@@ -45,8 +48,9 @@ int line_window(const cell_layout& layout) {
     return cells % 2 == 1 ? cells : cells + 1;
 }
 
-// Each dot takes the class most of its cells have; cells on a line do not vote unless all of
-// the dot's cells are, so a line does not colour the area it crosses. Ties go to the darker.
+// Each dot takes the class most of its cells have (the cells on lines have taken their
+// neighbours' colours). Ties go to the darker. The dots with a cell on a dark line are the
+// lines.
 dot_colours dots_of(const cell_layout& layout, const colour_classes& found,
                     const grey_grid& line_hat, int class_count) {
     const int per = layout.cells_per_dot;
@@ -58,44 +62,68 @@ dot_colours dots_of(const cell_layout& layout, const colour_classes& found,
     for (int y = 0; y < dots.height; ++y) {
         for (int x = 0; x < dots.width; ++x) {
             std::fill(votes.begin(), votes.end(), 0);
-            int line_cells = 0;
-            for (int pass = 0; pass < 2; ++pass) {
-                for (int cy = y * per; cy < y * per + per; ++cy) {
-                    for (int cx = x * per; cx < x * per + per; ++cx) {
-                        const std::size_t cell = static_cast<std::size_t>(cy) * cell_width +
-                                                 static_cast<std::size_t>(cx);
-                        const bool on_line = line_hat.values[cell] >= line_contrast;
-                        if (pass == 0 && on_line) {
-                            ++line_cells;
-                            continue;
-                        }
-                        ++votes[found.class_of_cell[cell]];
-                    }
+            bool dark_line = false;
+            for (int cy = y * per; cy < y * per + per; ++cy) {
+                for (int cx = x * per; cx < x * per + per; ++cx) {
+                    const std::size_t cell =
+                        static_cast<std::size_t>(cy) * cell_width + static_cast<std::size_t>(cx);
+                    if (line_hat.values[cell] >= line_contrast) dark_line = true;
+                    ++votes[found.class_of_cell[cell]];
                 }
-                if (line_cells < per * per) break;
             }
             const auto most = std::max_element(votes.begin(), votes.end()) - votes.begin();
             dots.class_of_dot[static_cast<std::size_t>(y) * dots.width + x] =
                 static_cast<int>(most);
-            if (line_cells > 0) dots.lines.on[dots.lines.index(x, y)] = 1;
+            if (dark_line) dots.lines.on[dots.lines.index(x, y)] = 1;
         }
     }
     return dots;
 }
 
-// The cells on a thin line take the colour of the cell before them (or above them), so that
-// the colours of print, curves and strokes take no class of their own from the areas': they
-// are drawn as lines.
-void without_lines(const grey_grid& line_hat, colour_grid& means) {
+// The luminance of each cell's mean colour (255 white).
+grey_grid lightness_of(const colour_grid& means) {
+    grey_grid grid{means.width, means.height, std::vector<uint8_t>(means.rgb.size() / 3)};
+    for (std::size_t i = 0; i < grid.values.size(); ++i) {
+        const uint8_t* rgb = &means.rgb[i * 3];
+        grid.values[i] =
+            static_cast<uint8_t>((299 * rgb[0] + 587 * rgb[1] + 114 * rgb[2] + 500) / 1000);
+    }
+    return grid;
+}
+
+// The cells on a thin line, dark or light, take the colour of a neighbour beside them that is on
+// none (the least light of them, the first of left, above, right and below of equals; else the
+// cell before them, already given its colour), so that the colours of print, curves and grid lines
+// take no class of their own from the areas' and sway no dot's vote: dark lines are drawn as lines,
+// and light ones are no area.
+void without_lines(const grey_grid& dark_hat, const grey_grid& light_hat, colour_grid& means) {
+    const auto on_line = [&](int x, int y) {
+        const std::size_t at = static_cast<std::size_t>(y) * means.width + x;
+        return dark_hat.values[at] >= line_contrast || light_hat.values[at] >= light_line_contrast;
+    };
     for (int y = 0; y < means.height; ++y) {
         for (int x = 0; x < means.width; ++x) {
-            const std::size_t at = static_cast<std::size_t>(y) * means.width + x;
-            if (line_hat.values[at] < line_contrast) continue;
-            if (x > 0) {
-                std::copy_n(&means.rgb[(at - 1) * 3], 3, &means.rgb[at * 3]);
-            } else if (y > 0) {
-                std::copy_n(&means.rgb[(at - means.width) * 3], 3, &means.rgb[at * 3]);
+            if (!on_line(x, y)) continue;
+            int from_x = x > 0 ? x - 1 : x;
+            int from_y = x > 0 ? y : std::max(0, y - 1);
+            int least = 256;
+            for (const auto& [nx, ny] : {std::pair{x - 1, y}, std::pair{x, y - 1},
+                                         std::pair{x + 1, y}, std::pair{x, y + 1}}) {
+                if (nx < 0 || ny < 0 || nx >= means.width || ny >= means.height || on_line(nx, ny))
+                    continue;
+                // The neighbour least like a light line: a compressed picture's faint line has
+                // cells just under the threshold beside it, whose colour is still the line's.
+                const int lightness = light_hat.values[static_cast<std::size_t>(ny) * means.width +
+                                                       static_cast<std::size_t>(nx)];
+                if (lightness < least) {
+                    least = lightness;
+                    from_x = nx;
+                    from_y = ny;
+                }
             }
+            const std::size_t at = static_cast<std::size_t>(y) * means.width + x;
+            const std::size_t from = static_cast<std::size_t>(from_y) * means.width + from_x;
+            if (from != at) std::copy_n(&means.rgb[from * 3], 3, &means.rgb[at * 3]);
         }
     }
 }
@@ -315,8 +343,10 @@ std::optional<tactile_summary> draw_tactile(const picture_cells& cells,
     const cell_layout& layout = cells.layout();
     const grey_grid hat = dark_top_hat(cells.darkest_lightness(), line_window(layout));
     colour_grid means = cells.mean_colours();
-    if (hat.values.size() * 3 != means.rgb.size()) return std::nullopt;
-    without_lines(hat, means);
+    const grey_grid light_hat = light_top_hat(lightness_of(means), line_window(layout));
+    if (hat.values.size() * 3 != means.rgb.size() || light_hat.values.size() != hat.values.size())
+        return std::nullopt;
+    without_lines(hat, light_hat, means);
     const std::optional<colour_classes> found = classify_colours(means, cells.border());
     if (!found) return std::nullopt;
     const int class_count = static_cast<int>(found->classes.size());
