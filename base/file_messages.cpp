@@ -20,17 +20,22 @@ std::optional<std::string> unreadable_line(file_system& files, const std::string
     return format_text("%s cannot be read: %s.", shown_name(name).c_str(), file_error_words(cause));
 }
 
-outcome image_save_outcome(const std::string& name, const save_result& result) {
+outcome save_outcome(const save_result& result, const char* saved_line, const char* what,
+                     const std::string& name) {
     outcome saved;
     if (result.saved()) {
-        saved.progress("File output complete.");
+        saved.progress(saved_line);
     } else {
         // The name may be of any length.
-        saved.fail(format_text("Could not save the image in %s: %s.", name.c_str(),
+        saved.fail(format_text("Could not save the %s in %s: %s.", what, name.c_str(),
                                save_failure_words(result).c_str()),
                    panel_fit::at_blanks);
     }
     return saved;
+}
+
+outcome image_save_outcome(const std::string& name, const save_result& result) {
+    return save_outcome(result, "File output complete.", "image", name);
 }
 
 }  // namespace tg

@@ -22,8 +22,13 @@ std::string name_in(name_form form, const std::string& name);
 // cannot be read, and none when there is no such file.
 std::optional<std::string> unreadable_line(file_system& files, const std::string& name);
 
-// What saving an image did: "File output complete." (progress), or the failure "Could not save
-// the image in NAME: CAUSE.", the name as it is to be shown.
+// What saving a file did: the line said when it was saved (progress), or the failure "Could not
+// save the WHAT in NAME: CAUSE.", the name as it is to be shown.
+outcome save_outcome(const save_result& result, const char* saved_line, const char* what,
+                     const std::string& name);
+
+// What saving an image did: "File output complete.", or "Could not save the image in NAME:
+// CAUSE.".
 outcome image_save_outcome(const std::string& name, const save_result& result);
 
 }  // namespace tg

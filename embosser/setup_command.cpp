@@ -1,20 +1,19 @@
 // The save command.
 #include "embosser/setup_command.h"
 
-#include "base/format_text.h"
+#include "base/file_messages.h"
 
 namespace tg {
 
+outcome save_setup_file(file_system& files, const printer& setup) {
+    return save_outcome(write_setup_file(files, setup), "Configuration saved.", "configuration",
+                        setup.setup_file_name);
+}
+
 bool save_setup(dialogue& ui, const printer& setup) {
-    const save_result result = write_setup_file(ui.io.files(), setup);
-    if (result.saved()) {
-        ui.say("Configuration saved.");
-    } else {
-        ui.say_fitted(format_text("Could not save the configuration in %s: %s.",
-                                  setup.setup_file_name.c_str(),
-                                  save_failure_words(result).c_str()));
-    }
-    return result.saved();
+    const outcome saved = save_setup_file(ui.io.files(), setup);
+    ui.tell(saved);
+    return !saved.failed();
 }
 
 }  // namespace tg
