@@ -533,7 +533,12 @@ TEST_F(CommandLine, TactileMakesAPictureFileADrawingInEachCommand) {
     EXPECT_EQ(with_threshold.status, 2);
     EXPECT_EQ(with_threshold.err.substr(0, with_threshold.err.find('\n') + 1),
               "tavrel: --tactile makes a black and white drawing; leave out --threshold.\n");
-    EXPECT_EQ(run({"check", "square.png", "--tactile"}).status, 2);
+    // The drawing can be judged before it is embossed: its outline and texture hold nothing
+    // that fingers cannot read.
+    const program_file_result checked = run({"check", "square.png", "--tactile"});
+    EXPECT_EQ(checked.status, 0);
+    EXPECT_EQ(checked.out, "Nothing found that fingers cannot read.\n");
+    EXPECT_EQ(checked.err, drawn);
 }
 
 TEST_F(CommandLine, TextPutsThePrintOfATactileDrawingIntoBrailleOrClearsIt) {
@@ -564,6 +569,12 @@ TEST_F(CommandLine, TextPutsThePrintOfATactileDrawingIntoBrailleOrClearsIt) {
     EXPECT_EQ(removed.out, "");
     const std::string cleared = folder.read("clear.brf");
     EXPECT_EQ(std::count(cleared.begin(), cleared.end(), '\f'), 1);
+
+    // The check's last line is its summary: the key is not written after it.
+    const program_file_result checked =
+        run({"check", "words.png", "--tactile", "--text", "braille"});
+    EXPECT_EQ(checked.status, 0);
+    EXPECT_EQ(checked.out, "Nothing found that fingers cannot read.\n");
 
     const program_file_result without = run({"show", "words.png", "--text", "braille"});
     EXPECT_EQ(without.status, 2);

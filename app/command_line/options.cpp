@@ -33,8 +33,6 @@ constexpr std::array<command_kind, 1> convert_only{command_kind::convert};
 // Every command that gives or writes the picture itself.
 constexpr std::array<command_kind, 4> picture_commands{command_kind::convert, command_kind::show,
                                                        command_kind::emboss, command_kind::check};
-constexpr std::array<command_kind, 4> drawing_commands{command_kind::convert, command_kind::show,
-                                                       command_kind::emboss, command_kind::info};
 
 // A whole decimal number from 1 to most; none for anything else.
 std::optional<unsigned> whole_number(std::string_view text, unsigned most) {
@@ -238,10 +236,13 @@ constexpr std::array<option_entry, 19> options{{
     {"--tactile",
      option_form::flag,
      {},
-     drawing_commands,
+     {},
      "  --tactile            a picture file as a tactile drawing (no --threshold)",
      flag_into_job<&picture_options::tactile>},
-    {"--text", option_form::value, text_words, drawing_commands,
+    {"--text",
+     option_form::value,
+     text_words,
+     {},
      "  --text braille|remove   --tactile: its print as braille and a key, or cleared",
      text_into_job},
     {"--chart",

@@ -252,9 +252,12 @@ private:
         return print("");
     }
 
+    // The key of a drawing's read print follows what the command prints, except in the check,
+    // whose last line is its summary.
     int print(const std::string& text) {
         pass_remarks();
-        if (!io.print(text + key_lines())) {
+        const std::string key = request.kind == command_kind::check ? "" : key_lines();
+        if (!io.print(text + key)) {
             io.complain("tavrel: The standard output could not be written.");
             return status_failed;
         }
