@@ -102,6 +102,33 @@ TEST(TactileDrawingItem, ARenderedChartKeepsItsPanelAndPaperApartAndDrawsThePane
     EXPECT_GE(framed, 88);
 }
 
+TEST(TactileDrawingItem, ACompressedChartKeepsItsFaintGridOffThePanel) {
+    // 630 x 630 pixels, 5 a dot: a grey panel with white grid lines 1.2 pixels wide, smoothed,
+    // and two curves, as a JPEG of quality 85, whose noise splits the panel's grey and blurs
+    // the grid into cells hardly lighter than the panel.
+    constexpr paint white{255, 255, 255};
+    constexpr paint grey{234, 234, 242};
+    painted_picture chart{630, 630};
+    chart.antialias = 3;
+    chart.shapes.push_back({shape::box, 60, 60, 570, 570, 1, grey});
+    for (int g = 120; g < 570; g += 60) {
+        chart.shapes.push_back({shape::line, g, 60, g, 570, 1.2, white});
+        chart.shapes.push_back({shape::line, 60, g, 570, g, 1.2, white});
+    }
+    chart.shapes.push_back({shape::line, 90, 500, 540, 120, 2, {76, 114, 176}, true});
+    chart.shapes.push_back({shape::line, 90, 150, 540, 450, 2, {221, 132, 82}, true});
+    session_run run(tactile_into_a("chart.jpg") + leave_program,
+                    {{"chart.jpg", jpeg_bytes(encoded_picture(chart), 85)}});
+    ASSERT_EQ(run.io.report_lines.size(), 4u);
+    EXPECT_EQ(run.io.report_lines[2].substr(0, 36), "Drawn from 3 colours (2 background, ");
+    const tavrel& a = run.image_a();
+    const rule_measures m = measure_rules(truth_of(chart, {white, grey}, {5, 1}, a), a);
+    EXPECT_EQ(m.background_raised, 0);
+    EXPECT_GE(m.outline_cover, 0.9);
+    EXPECT_GE(m.stroke_cover, 0.9);
+    EXPECT_EQ(m.stray_dots + m.specks, 0);
+}
+
 TEST(TactileDrawingItem, UndoTakesTheWholeDrawingBack) {
     const painted_picture map = two_countries();
     session_run run(tactile_into_a("map.png") + "72" + leave_program,
