@@ -90,8 +90,8 @@ TEST(ReadmeCommands, TheProgramAloneNeedsNoneOfTheChecksPackages) {
     // The build-and-start command asks for the program alone; the test command for everything.
     EXPECT_NE(source_file("README.md")
                   .find("    bash tools/install-packages --program && cmake -S . -B build "
-                        "-DCMAKE_BUILD_TYPE=Release -DTAVREL_TESTS=OFF && cmake --build build -j "
-                        "&& build/tavrel\n"),
+                        "-DCMAKE_BUILD_TYPE=Release -DTAVREL_TESTS=OFF && cmake --build build "
+                        "-j\"$(nproc)\" && build/tavrel\n"),
               std::string::npos);
 }
 
