@@ -12,13 +12,8 @@ std::optional<gray_picture> read_gray_page(picture_decoder& page) {
     }
     gray_picture picture;
     picture.reduction = reduction > 1 ? page.reduce(reduction) : 1;
-    const auto side = [&picture](uint32_t pixels) {
-        return static_cast<uint32_t>(
-            (uint64_t{pixels} + static_cast<uint32_t>(picture.reduction) - 1) /
-            static_cast<uint32_t>(picture.reduction));
-    };
-    picture.width = side(full.width);
-    picture.height = side(full.height);
+    picture.width = reduced_side(full.width, picture.reduction);
+    picture.height = reduced_side(full.height, picture.reduction);
     picture.darkness.assign(std::size_t{picture.width} * picture.height, 0);
     picture_row row;
     while (page.next_row(row)) {

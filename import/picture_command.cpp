@@ -21,12 +21,10 @@ void picture_command(dialogue& ui, page_size dots) {
     if (!asked.page) return;
     picture_decoder& page = *asked.page;
     tavrel* slot = asked.slot;
-    const picture_size size = page.size();
     // The picture goes into a copy; the slot takes it only when it was read whole.
     auto image = std::make_unique<tavrel>(*slot);
     clear_dots(*image);
-    report_scale_limit(ui, size_for_import(*image, dots, static_cast<uint16_t>(size.width),
-                                           static_cast<uint16_t>(size.height)));
+    report_scale_limit(ui, size_for_picture(*image, dots, page.size()));
     choose_viewport(ui, *image);
     const int enlarge = enlargement_for(*image);
     ui.tell(picture_enlarged(enlarge));

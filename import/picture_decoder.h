@@ -71,6 +71,12 @@ public:
     std::string failure;
 };
 
+// The pixels of a side of size pixels in rows reduced by reduction, rounded up.
+inline uint32_t reduced_side(uint32_t size, int reduction) {
+    const auto by = static_cast<uint32_t>(reduction);
+    return static_cast<uint32_t>((uint64_t{size} + by - 1) / by);
+}
+
 // Starts a freshly made decoder, which reads what the page question and the size need: the
 // decoder ready to read, or null with its failure handed on.
 template <class decoder_type, class... start_args>

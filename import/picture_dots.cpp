@@ -63,6 +63,11 @@ void enlarge_dots(tavrel& image, int width, int height, int k) {
 
 }  // namespace
 
+uint16_t size_for_picture(tavrel& image, page_size dots, picture_size size) {
+    return size_for_import(image, dots, static_cast<uint16_t>(size.width),
+                           static_cast<uint16_t>(size.height));
+}
+
 int enlargement_for(const tavrel& image) {
     if (image.scale != 1 || image.source_left != 0 || image.source_top != 0) return 1;
     if (image.source_width == 0 || image.source_height == 0) return 1;
@@ -82,10 +87,8 @@ bool average_picture(picture_decoder& page, tavrel& image, int enlarge) {
     if (image.scale < 1) return true;
     const int reduction = enlarge == 1 ? page.reduce(reduction_for(image)) : 1;
     const picture_size full = page.size();
-    const auto decoded_width = static_cast<uint32_t>((uint64_t{full.width} + reduction - 1) /
-                                                     static_cast<uint32_t>(reduction));
-    const auto decoded_height = static_cast<uint32_t>((uint64_t{full.height} + reduction - 1) /
-                                                      static_cast<uint32_t>(reduction));
+    const uint32_t decoded_width = reduced_side(full.width, reduction);
+    const uint32_t decoded_height = reduced_side(full.height, reduction);
     // The enlarged picture is summed at one pixel a dot and spread afterwards.
     const int dot_columns = enlarge == 1 ? image.width : image.source_width;
     const int dot_rows = enlarge == 1 ? image.height : image.source_height;
@@ -143,9 +146,7 @@ bool average_picture(picture_decoder& page, tavrel& image, int enlarge) {
 whole_picture_result import_whole_picture(picture_decoder& page, page_size dots, tavrel& image) {
     whole_picture_result result;
     clear_dots(image);
-    const picture_size size = page.size();
-    size_for_import(image, dots, static_cast<uint16_t>(size.width),
-                    static_cast<uint16_t>(size.height));
+    size_for_picture(image, dots, page.size());
     result.enlarge = enlargement_for(image);
     result.read = average_picture(page, image, result.enlarge);
     if (result.read) result.levels = equalize_histogram(image, standard_levels);

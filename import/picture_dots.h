@@ -10,6 +10,9 @@
 
 namespace tg {
 
+// size_for_import for a decoded picture of that size (at most 60000 pixels on a side).
+uint16_t size_for_picture(tavrel& image, page_size dots, picture_size size);
+
 // The whole-picture viewport of a picture smaller than the image in both directions is
 // enlarged: every pixel becomes k x k dots, k the largest whole factor that still fits. 1 for
 // any other viewport.

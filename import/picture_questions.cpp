@@ -10,10 +10,7 @@
 namespace tg {
 
 picture_file menu_picture_file(dialogue& ui, const std::string& name, page_size dots) {
-    const child_runner run_child = [&ui](const child_request& request) {
-        return ui.io.run_child(request);
-    };
-    return {ui.io.files(), run_child, name, dots, name_form::shown};
+    return picture_file_of(ui.io, name, dots, name_form::shown);
 }
 
 picture_answers ask_picture_and_image(dialogue& ui, page_size dots) {

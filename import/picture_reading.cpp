@@ -20,6 +20,14 @@ outcome averaged(const picture_file& file, const picture_decoder& page, bool rea
 
 }  // namespace
 
+picture_file picture_file_of(platform& io, const std::string& name, page_size dots,
+                             name_form names) {
+    const child_runner run_child = [&io](const child_request& request) {
+        return io.run_child(request);
+    };
+    return {io.files(), run_child, name, dots, names};
+}
+
 picture_opening open_picture_file(const picture_file& file) {
     picture_opening opened;
     std::string failure;

@@ -14,6 +14,7 @@
 #include "import/picture_decoder.h"
 #include "import/picture_formats.h"
 #include "platform/file_system.h"
+#include "platform/platform.h"
 
 namespace tg {
 
@@ -26,6 +27,10 @@ struct picture_file {
     page_size dots;
     name_form names = name_form::shown;
 };
+
+// The file as the program reads it, its helper programs run through the platform.
+picture_file picture_file_of(platform& io, const std::string& name, page_size dots,
+                             name_form names);
 
 struct picture_opening {
     // Null when the file cannot be read; the outcome says why.

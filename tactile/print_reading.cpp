@@ -14,9 +14,7 @@ print_found find_print(picture_decoder& page, const printer& setup) {
     print_found found;
     // The viewport the drawing will have.
     auto fitted = std::make_unique<tavrel>();
-    const picture_size full = page.size();
-    size_for_import(*fitted, setup.page, static_cast<uint16_t>(full.width),
-                    static_cast<uint16_t>(full.height));
+    size_for_picture(*fitted, setup.page, page.size());
     const int enlarge = enlargement_for(*fitted);
     text_reader reader(setup.text_language);
     const std::optional<gray_picture> pixels = read_gray_page(page);

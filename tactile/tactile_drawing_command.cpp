@@ -7,8 +7,8 @@
 #include "base/file_messages.h"
 #include "base/format_text.h"
 #include "draw/braille_translator.h"
+#include "import/picture_dots.h"
 #include "import/picture_questions.h"
-#include "import/viewport.h"
 #include "import/viewport_dialogue.h"
 #include "screen/prompt_line.h"
 #include "screen/report_lines.h"
@@ -49,9 +49,7 @@ void tactile_drawing_command(dialogue& ui, const printer& setup) {
     const bool read_words = words == 'y' || words == 'Y';
     // The drawing goes into a copy; the slot takes it only when the picture was read whole.
     auto image = std::make_unique<tavrel>(*asked.slot);
-    const picture_size size = asked.page->size();
-    report_scale_limit(ui, size_for_import(*image, setup.page, static_cast<uint16_t>(size.width),
-                                           static_cast<uint16_t>(size.height)));
+    report_scale_limit(ui, size_for_picture(*image, setup.page, asked.page->size()));
     ui.say(may_take_some_time);
     ui.io.show();
     const tactile_reading read = draw_picture_page(

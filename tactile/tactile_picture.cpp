@@ -22,11 +22,6 @@ int reduction_asked(int scale) {
     return 1;
 }
 
-uint32_t decoded_side(uint32_t side, int reduction) {
-    return static_cast<uint32_t>((uint64_t{side} + static_cast<uint32_t>(reduction) - 1) /
-                                 static_cast<uint32_t>(reduction));
-}
-
 }  // namespace
 
 std::string drawn_line(const tactile_summary& drawn) {
@@ -40,14 +35,13 @@ tactile_picture_result draw_tactile_picture(picture_decoder& page, page_size dot
     tactile_picture_result result;
     clear_dots(image);
     const picture_size full = page.size();
-    size_for_import(image, dots, static_cast<uint16_t>(full.width),
-                    static_cast<uint16_t>(full.height));
+    size_for_picture(image, dots, full);
     result.enlarge = enlargement_for(image);
     const int asked = result.enlarge == 1 ? reduction_asked(image.scale) : 1;
     const int reduction = asked > 1 ? page.reduce(asked) : 1;
     const bool in_colour = page.ask_colour();
-    const picture_size decoded{decoded_side(full.width, reduction),
-                               decoded_side(full.height, reduction)};
+    const picture_size decoded{reduced_side(full.width, reduction),
+                               reduced_side(full.height, reduction)};
     picture_cells cells{layout_for(image, result.enlarge, reduction), decoded};
     const uint32_t needed = cells.rows_needed();
     picture_row row;

@@ -82,10 +82,7 @@ outcome read_picture_page(const picture_file& file, picture_decoder& picture, in
 // A picture of the picture item: the file, its page, and the page read onto the image.
 outcome read_any_picture(platform& io, tavrel& image, const std::string& name, int page,
                          bool tactile, std::optional<print_use> text, const printer& setup) {
-    const child_runner run_child = [&io](const child_request& request) {
-        return io.run_child(request);
-    };
-    const picture_file file{io.files(), run_child, name, setup.page, name_form::given};
+    const picture_file file = picture_file_of(io, name, setup.page, name_form::given);
     picture_opening opened = open_picture_file(file);
     if (!opened.picture) return about_file(name, opened.said);
     if (page > opened.picture->page_count()) {
