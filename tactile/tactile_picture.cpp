@@ -32,6 +32,13 @@ std::string drawn_line(const tactile_summary& drawn) {
 tactile_picture_result draw_tactile_picture(picture_decoder& page, page_size dots,
                                             const std::vector<dot_box>& blank_boxes,
                                             tavrel& image) {
+    return draw_tactile_picture_boxes_later(
+        page, dots, [&blank_boxes] { return blank_boxes; }, image);
+}
+
+tactile_picture_result draw_tactile_picture_boxes_later(
+    picture_decoder& page, page_size dots, const std::function<std::vector<dot_box>()>& blank_boxes,
+    tavrel& image) {
     tactile_picture_result result;
     clear_dots(image);
     const picture_size full = page.size();
@@ -54,7 +61,7 @@ tactile_picture_result draw_tactile_picture(picture_decoder& page, page_size dot
     }
     if (!page.failure.empty()) return result;
     result.read = true;
-    result.summary = draw_tactile(cells, blank_boxes, image);
+    result.summary = draw_tactile(cells, blank_boxes(), image);
     return result;
 }
 

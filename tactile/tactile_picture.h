@@ -3,6 +3,7 @@
 // the same pixels. No dialogue: the menu and the command line both call it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,5 +34,10 @@ inline constexpr const char* no_memory_for_drawing =
 // viewport needs.
 tactile_picture_result draw_tactile_picture(picture_decoder& page, page_size dots,
                                             const std::vector<dot_box>& blank_boxes, tavrel& image);
+// The same, the boxes asked for only once the rows are read, so that they may be found
+// meanwhile (the print is read on another thread while the page is decoded).
+tactile_picture_result draw_tactile_picture_boxes_later(
+    picture_decoder& page, page_size dots, const std::function<std::vector<dot_box>()>& blank_boxes,
+    tavrel& image);
 
 }  // namespace tg
