@@ -6,18 +6,14 @@
 #include "embosser/print_image.h"
 #include "files/image_file_command.h"
 #include "screen/prompt_line.h"
-#include "screen/report_lines.h"
 
 namespace tg {
 namespace {
 
 void print_chosen_image(program& state) {
     dialogue ui = state.ui();
-    tavrel* image = ask_image(ui);
-    if (image == nullptr) {
-        ui.say(skipping_image_operation);
-        return;
-    }
+    tavrel* image = ask_image_or_skip(ui);
+    if (image == nullptr) return;
     print_image(ui, *image, *state.setup);
 }
 

@@ -199,11 +199,8 @@ void resize_command(dialogue& ui) {
 }
 
 void negative_command(dialogue& ui) {
-    tavrel* image = ask_image(ui);
-    if (image == nullptr) {
-        ui.say(skipping_image_operation);
-        return;
-    }
+    tavrel* image = ask_image_or_skip(ui);
+    if (image == nullptr) return;
     make_negative(*image);
     ui.say(image_operation_complete);
 }

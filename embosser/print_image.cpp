@@ -9,16 +9,11 @@
 #include "image/braille_cell.h"
 #include "platform/platform.h"
 #include "screen/prompt_line.h"
-#include "screen/report_lines.h"
 
 namespace tg {
 
 void print_image(dialogue& ui, tavrel& image, const printer& setup) {
-    if (max_dot(image) >= 2) {
-        ui.say("Cannot print this gray scale image directly.");
-        ui.say(make_black_and_white_copy);
-        return;
-    }
+    if (gray_refused(ui, image, "Cannot print this gray scale image directly.")) return;
     for (bool refused = false;; refused = true) {
         // Any other key is refused with the bell, once its echo is gone.
         const uint8_t key = ask_key(ui, "Press ENTER when ready, ESCAPE to cancel.", refused);

@@ -14,11 +14,8 @@ void get_braille_file(dialogue& ui) {
     const std::string name =
         ask_name_to_read(ui, "Enter a braille file name: ", "Skipping file input.");
     if (name.empty()) return;
-    tavrel* image = ask_image(ui);
-    if (image == nullptr) {
-        ui.say("Skipping file input.");
-        return;
-    }
+    tavrel* image = ask_image_or_skip(ui, "Skipping file input.");
+    if (image == nullptr) return;
     std::unique_ptr<input_file> in = open_or_say_why(ui, name, file_mode::raw);
     if (!in) return;
     ui.tell(read_braille_file(*image, *in));

@@ -12,7 +12,6 @@
 #include "screen/file_messages.h"
 #include "screen/file_picker.h"
 #include "screen/prompt_line.h"
-#include "screen/report_lines.h"
 
 namespace tg {
 namespace {
@@ -88,9 +87,8 @@ void input_image_file(dialogue& ui, tavrel& image, image_file_kind kind, page_si
 }
 
 bool output_image_file(dialogue& ui, tavrel& image, image_file_kind kind) {
-    if (kind != image_file_kind::tav && max_dot(image) > 1) {
-        ui.say("Cannot convert this gray scale image directly.");
-        ui.say(make_black_and_white_copy);
+    if (kind != image_file_kind::tav &&
+        gray_refused(ui, image, "Cannot convert this gray scale image directly.")) {
         return false;
     }
     const uint8_t answer = ask_yes_no(ui, "Generate an automatic file name? (Y/N): ");
@@ -134,20 +132,14 @@ std::string automatic_file_name(dialogue& ui, image_file_kind kind) {
 }
 
 void get_image_file(dialogue& ui, image_file_kind kind, page_size page) {
-    tavrel* image = ask_image(ui);
-    if (image == nullptr) {
-        ui.say("Skipping file input.");
-        return;
-    }
+    tavrel* image = ask_image_or_skip(ui, "Skipping file input.");
+    if (image == nullptr) return;
     input_image_file(ui, *image, kind, page);
 }
 
 tavrel* save_image_file(dialogue& ui, image_file_kind kind) {
-    tavrel* image = ask_image(ui);
-    if (image == nullptr) {
-        ui.say("Skipping file output.");
-        return nullptr;
-    }
+    tavrel* image = ask_image_or_skip(ui, "Skipping file output.");
+    if (image == nullptr) return nullptr;
     return output_image_file(ui, *image, kind) ? image : nullptr;
 }
 

@@ -15,13 +15,6 @@
 namespace tg {
 namespace {
 
-// The image that the user names, or null after the skip line.
-tavrel* chosen_image(dialogue& ui) {
-    tavrel* image = ask_image(ui);
-    if (image == nullptr) ui.say(skipping_image_operation);
-    return image;
-}
-
 struct filter {
     equalize_result (*run)(tavrel& image, tavrel& work);
     // The eight-mask detectors read nine neighbours eight times for every dot.
@@ -37,7 +30,7 @@ constexpr std::array<filter, 4> edge_filters{{
 }};
 
 void filter_command(dialogue& ui, const filter& chosen) {
-    tavrel* image = chosen_image(ui);
+    tavrel* image = ask_image_or_skip(ui);
     if (image == nullptr) return;
     if (chosen.slow) ui.say(may_take_some_time);
     say_if_blank(ui, chosen.run(*image, *ui.image_slots[work_slot]));
@@ -47,7 +40,7 @@ void filter_command(dialogue& ui, const filter& chosen) {
 }  // namespace
 
 void threshold_command(dialogue& ui) {
-    tavrel* image = chosen_image(ui);
+    tavrel* image = ask_image_or_skip(ui);
     if (image == nullptr) return;
     const uint16_t maximum = max_dot(*image);
     // Read as unsigned, so a negative entry is a large number and is refused.
@@ -62,14 +55,14 @@ void threshold_command(dialogue& ui) {
 }
 
 void edit_histogram_command(dialogue& ui) {
-    tavrel* image = chosen_image(ui);
+    tavrel* image = ask_image_or_skip(ui);
     if (image == nullptr) return;
     edit_histogram(ui, *image);
     ui.say(image_operation_complete);
 }
 
 void equalize_command(dialogue& ui) {
-    tavrel* image = chosen_image(ui);
+    tavrel* image = ask_image_or_skip(ui);
     if (image == nullptr) return;
     equalize_with_report(ui, *image, standard_levels);
     ui.say(image_operation_complete);

@@ -121,11 +121,8 @@ void draw_scanner(dialogue& ui, const scanner& file, page_size page) {
         ui.tell(strips);
         return;
     }
-    tavrel* image = ask_image(ui);
-    if (image == nullptr) {
-        ui.say(skipping_image_operation);
-        return;
-    }
+    tavrel* image = ask_image_or_skip(ui);
+    if (image == nullptr) return;
     ui.tell(prepare_image(file, *image, page));
     const uint16_t scale = choose_viewport(ui, *image);
     fill_image(ui, file, *image, scale);

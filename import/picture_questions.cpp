@@ -42,11 +42,8 @@ picture_answers ask_picture_and_image(dialogue& ui, page_size dots) {
     ui.say(format_text("The picture is %lu pixels wide and %lu pixels high.",
                        static_cast<unsigned long>(size.width),
                        static_cast<unsigned long>(size.height)));
-    answers.slot = ask_image(ui);
-    if (answers.slot == nullptr) {
-        ui.say(skipping_image_operation);
-        return answers;
-    }
+    answers.slot = ask_image_or_skip(ui);
+    if (answers.slot == nullptr) return answers;
     answers.page = std::move(opened.picture);
     answers.page_number = chosen;
     return answers;

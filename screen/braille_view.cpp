@@ -6,7 +6,6 @@
 #include "base/format_text.h"
 #include "image/braille_cell.h"
 #include "screen/prompt_line.h"
-#include "screen/report_lines.h"
 #include "screen/view_keys.h"
 
 namespace tg {
@@ -106,16 +105,9 @@ std::optional<braille_place> choose_in_braille_view(platform& io, const tavrel& 
 }
 
 void braille_view_command(dialogue& ui) {
-    tavrel* image = ask_image(ui);
-    if (image == nullptr) {
-        ui.say(skipping_image_operation);
-        return;
-    }
-    if (!is_black_and_white(*image)) {
-        ui.say("Cannot show this gray scale image as braille.");
-        ui.say(make_black_and_white_copy);
-        return;
-    }
+    tavrel* image = ask_image_or_skip(ui);
+    if (image == nullptr) return;
+    if (gray_refused(ui, *image, "Cannot show this gray scale image as braille.")) return;
     show_braille_view(ui.io, *image);
     const auto slot = std::find(ui.image_slots.begin(), ui.image_slots.end(), image);
     ui.say(format_text("Image %c is %d braille cells wide and %d lines high.",

@@ -106,6 +106,19 @@ tavrel* ask_image(dialogue& ui) {
     return slot < 0 ? nullptr : ui.image_slots[slot];
 }
 
+tavrel* ask_image_or_skip(dialogue& ui, std::string_view skipping) {
+    tavrel* image = ask_image(ui);
+    if (image == nullptr) ui.say(std::string(skipping));
+    return image;
+}
+
+bool gray_refused(dialogue& ui, const tavrel& image, std::string_view refusal) {
+    if (is_black_and_white(image)) return false;
+    ui.say(std::string(refusal));
+    ui.say(make_black_and_white_copy);
+    return true;
+}
+
 bool names_a_file(const std::string& name) {
     if (name.empty()) return false;
     // Names are UTF-8: a byte of 128 or more begins a character, which names a file unless it

@@ -7,6 +7,7 @@
 
 #include "platform/platform.h"
 #include "screen/dialogue.h"
+#include "screen/report_lines.h"
 
 namespace tg {
 
@@ -32,6 +33,11 @@ std::string ask_line(dialogue& ui, std::string_view prompt);
 std::string ask_file_name(dialogue& ui, std::string_view prompt);
 // The image that slot A, B or C names now, or null for any other key.
 tavrel* ask_image(dialogue& ui);
+// The image asked for, or null after the skipping line.
+tavrel* ask_image_or_skip(dialogue& ui, std::string_view skipping = skipping_image_operation);
+// Whether a gray scale image is refused where only black and white will do: the refusal given,
+// then "Make a black and white copy and try again.".
+bool gray_refused(dialogue& ui, const tavrel& image, std::string_view refusal);
 
 // A name counts as given when its first character is above the blank and not a control
 // character; a byte of 128 or more begins a UTF-8 character.

@@ -39,11 +39,8 @@ void chart_command(dialogue& ui, const printer& setup) {
         ui.say(skipping_image_operation);
         return;
     }
-    tavrel* slot = ask_image(ui);
-    if (slot == nullptr) {
-        ui.say(skipping_image_operation);
-        return;
-    }
+    tavrel* slot = ask_image_or_skip(ui);
+    if (slot == nullptr) return;
     const uint8_t key = ask_choice(ui, "Kind of chart? (B bars, L lines, P points): ", "blp", {});
     if (key == key_escape) {
         ui.say(skipping_image_operation);

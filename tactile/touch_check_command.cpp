@@ -11,16 +11,9 @@
 namespace tg {
 
 void touch_check_command(dialogue& ui) {
-    tavrel* image = ask_image(ui);
-    if (image == nullptr) {
-        ui.say(skipping_image_operation);
-        return;
-    }
-    if (!is_black_and_white(*image)) {
-        ui.say("Cannot check a gray scale image.");
-        ui.say(make_black_and_white_copy);
-        return;
-    }
+    tavrel* image = ask_image_or_skip(ui);
+    if (image == nullptr) return;
+    if (gray_refused(ui, *image, "Cannot check a gray scale image.")) return;
     const touch_findings findings = check_touch(*image);
     for (const std::string& line : touch_check_lines(findings)) ui.say(line);
     if (!findings.loose.empty() &&
