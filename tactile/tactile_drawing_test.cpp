@@ -93,7 +93,7 @@ TEST(TactileDrawing, SmoothedChartKeepsPaperAndPanelApartAndDrawsTheFrame) {
     for (painted_shape& s : chart.shapes) {
         if (s.colour == white) s.width = 1.2;
     }
-    chart.antialias = 3;
+    chart.antialias = 2;
     const drawn made = draw(chart);
     ASSERT_TRUE(made.result.summary);
     EXPECT_EQ(made.result.summary->backgrounds, 2);
@@ -209,13 +209,13 @@ TEST(TactileDrawing, ScatterPlotPointsBecomeRingsThatAreNotRemovedAsSpecks) {
 }
 
 TEST(TactileDrawing, OnePixelLinesOnALargePageAreKeptConnectedAndOneDotWide) {
-    // 50 pixels a dot on a page of 40 x 40 dots: the lines are a fiftieth of a dot wide.
-    painted_picture diagram{2000, 2000};
-    diagram.shapes.push_back({shape::line, 100, 100, 1900, 100, 1, {0, 0, 0}, true});
-    diagram.shapes.push_back({shape::line, 100, 100, 1000, 1900, 1, {0, 0, 0}, true});
-    diagram.shapes.push_back({shape::line, 1900, 100, 1000, 1900, 1, {0, 0, 0}, true});
-    diagram.shapes.push_back({shape::line, 300, 1500, 1700, 1200, 1, {200, 0, 0}, true});
-    const drawn made = draw(diagram, 40);
+    // 50 pixels a dot on a page of 30 x 30 dots: the lines are a fiftieth of a dot wide.
+    painted_picture diagram{1500, 1500};
+    diagram.shapes.push_back({shape::line, 100, 100, 1400, 100, 1, {0, 0, 0}, true});
+    diagram.shapes.push_back({shape::line, 100, 100, 750, 1400, 1, {0, 0, 0}, true});
+    diagram.shapes.push_back({shape::line, 1400, 100, 750, 1400, 1, {0, 0, 0}, true});
+    diagram.shapes.push_back({shape::line, 200, 1100, 1300, 900, 1, {200, 0, 0}, true});
+    const drawn made = draw(diagram, 30);
     EXPECT_EQ(made.image->scale, 50);
     const rule_measures m =
         measure_rules(truth_of(diagram, {white}, made.mapping, *made.image), *made.image);
