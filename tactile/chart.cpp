@@ -93,6 +93,7 @@ private:
     void draw_key();
     std::optional<refused> draw_names_below();
     std::optional<refused> place_below(const std::vector<uint8_t>& cells, int first_cell);
+    int key_line() const;
 
     tavrel& image;
     const number_table& table;
@@ -210,8 +211,8 @@ std::optional<refused> chart_drawing::lay_out_across() {
 std::optional<refused> chart_drawing::lay_out_down() {
     // The title and the key's entries stand a blank cell line apart; the top tick's line after
     // another.
-    const int texts = (request.title.empty() ? 0 : 1) + static_cast<int>(key.size());
-    const int top_line = 2 * texts;
+    const int top_line = key.empty() ? (request.title.empty() ? 0 : 2)
+                                     : key_line() + 2 * static_cast<int>(key.size());
     const int lowest_line_at_most = image.height / cell_height - lines_below_ticks;
     const int room = lowest_line_at_most - top_line;
     if (room < (fewest_ticks - 1) * tick_lines_apart) {
@@ -282,12 +283,15 @@ void chart_drawing::draw_values() {
     }
 }
 
+// The key's samples reach the row above their cell line: with no title the key starts a line
+// down, so that the first sample stays on the page.
+int chart_drawing::key_line() const {
+    return request.title.empty() ? 1 : 2;
+}
+
 void chart_drawing::draw_key() {
-    int line = 0;
-    if (!request.title.empty()) {
-        write_cells(image, line, 0, labels.cells(request.title));
-        line += 2;
-    }
+    if (!request.title.empty()) write_cells(image, 0, 0, labels.cells(request.title));
+    int line = key_line();
     for (const key_entry& entry : key) {
         if (entry.series) {
             draw_key_sample(image, request.kind, *entry.series, line);

@@ -287,6 +287,43 @@ TEST(PointChart, EverySymbolReadsBackThroughBothAxes) {
     }
 }
 
+// The key's samples stand whole at the top of the page when there is no title: the first
+// sample is the topmost thing in the key's first 3 cells, and it is all there.
+TEST(Chart, TheKeysFirstSampleStandsWholeWithoutATitle) {
+    const auto top_row = [](const tavrel& image) {
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < 6; ++x) {
+                if (raised(image, x, y)) return y;
+            }
+        }
+        return -1;
+    };
+    {
+        SCOPED_TRACE("bars: the outline of series 1");
+        const drawn_chart made =
+            chart_of("Town,North,South\nAmby,12,5\nBrent,7,9\n", chart_kind::bars);
+        ASSERT_TRUE(made.outcome.drawn) << made.outcome.refusal;
+        const int y = top_row(made.image);
+        for (int x = 0; x < 6; ++x) {
+            EXPECT_TRUE(raised(made.image, x, y)) << x;
+            EXPECT_TRUE(raised(made.image, x, y + 4)) << x;
+        }
+        for (int row = y; row <= y + 4; ++row) {
+            EXPECT_TRUE(raised(made.image, 0, row)) << row;
+            EXPECT_TRUE(raised(made.image, 5, row)) << row;
+        }
+    }
+    {
+        SCOPED_TRACE("lines: the rising line of series 1, both ends");
+        const drawn_chart made =
+            chart_of("Day,North,South\n1,4,5\n2,8,6\n3,6,2\n", chart_kind::lines);
+        ASSERT_TRUE(made.outcome.drawn) << made.outcome.refusal;
+        const int y = top_row(made.image);
+        EXPECT_TRUE(raised(made.image, 5, y));
+        EXPECT_TRUE(raised(made.image, 0, y + 4));
+    }
+}
+
 TEST(Chart, RefusalsInOneLine) {
     struct test_case {
         const char* csv;
