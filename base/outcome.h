@@ -50,8 +50,10 @@ struct outcome {
     void fail(std::string text, panel_fit fit = panel_fit::whole) {
         lines.push_back({line_role::failure, std::move(text), fit});
     }
+    // The text names what failed, and so is split at blanks like any line with a name in it.
     void fail_because(std::string text, std::string cause) {
-        lines.push_back({line_role::failure, std::move(text), panel_fit::whole, std::move(cause)});
+        lines.push_back(
+            {line_role::failure, std::move(text), panel_fit::at_blanks, std::move(cause)});
     }
     // Adds the other's lines after these.
     void add(const outcome& other) {

@@ -133,7 +133,7 @@ void insert_label(dialogue& ui, tavrel& image, const std::string& table) {
     }
     const std::optional<label_cells> label = translate_label(table, unicode_of(typed));
     if (!label) {
-        for (const std::string& line : no_table_lines(table)) ui.say(line);
+        for (const std::string& line : no_table_lines(table)) ui.say_fitted(line);
         ui.say(skipping_image_operation);
         return;
     }
@@ -190,7 +190,7 @@ void insert_label(dialogue& ui, tavrel& image, const std::string& table) {
 std::optional<std::vector<cell_run>> labels_to_walk(dialogue& ui, const tavrel& image,
                                                     const std::string& table) {
     if (!braille_table_loads(table)) {
-        for (const std::string& line : no_table_lines(table)) ui.say(line);
+        for (const std::string& line : no_table_lines(table)) ui.say_fitted(line);
         return std::nullopt;
     }
     ui.say(may_take_some_time);
@@ -240,7 +240,7 @@ void choose_table(dialogue& ui, std::string& table) {
     const std::string name = ask_line(ui, format_text("Braille table (now %s): ", table.c_str()));
     if (name.empty()) return;
     if (!braille_table_loads(name)) {
-        for (const std::string& line : no_table_lines(name)) ui.say(line);
+        for (const std::string& line : no_table_lines(name)) ui.say_fitted(line);
         return;
     }
     table = name;

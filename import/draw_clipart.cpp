@@ -90,7 +90,7 @@ outcome draw_clipart_whole(clipart& file, tavrel& image, page_size page) {
 }
 
 void report_clipart(dialogue& ui, const clipart& file) {
-    ui.say(format_text("File name is %s", shown_name(file.file_name).c_str()));
+    ui.say_fitted(format_text("File name is %s", shown_name(file.file_name).c_str()));
     for (const std::unique_ptr<thing>& record : file.records) {
         if (record->type != wpg_start) continue;
         const auto& size = static_cast<const header&>(*record);

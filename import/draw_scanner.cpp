@@ -129,7 +129,7 @@ void draw_scanner(dialogue& ui, const scanner& file, page_size page) {
 }
 
 void report_scanner(dialogue& ui, const scanner& file) {
-    ui.say(format_text("The file name is %s", shown_name(file.file_name).c_str()));
+    ui.say_fitted(format_text("The file name is %s", shown_name(file.file_name).c_str()));
     ui.say(format_text("The image is %d pixels wide by %d pixels high.", file.image_width,
                        file.image_length));
     const bool one_bit = file.bits_per_sample == 1;

@@ -2,6 +2,7 @@
 #include "import/picture_formats.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 namespace tg {
@@ -45,12 +46,26 @@ std::string picture_format_names() {
     return names;
 }
 
+namespace {
+
+// Why the file would not open, as the picture's refusal gives it: the cause in words for a file
+// that is there ("There is no permission."), else that it cannot be opened.
+std::string unopened_cause(file_system& files, const std::string& name) {
+    const file_error cause = files.unreadable_cause(name);
+    if (cause == file_error::none) return "The file cannot be opened.";
+    std::string words = file_error_words(cause);
+    words[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(words[0])));
+    return words + ".";
+}
+
+}  // namespace
+
 std::unique_ptr<picture_decoder> open_picture(file_system& files, const child_runner& run_child,
                                               const std::string& name, page_size page,
                                               std::string& failure) {
     std::unique_ptr<input_file> file = files.open_read(name, file_mode::raw);
     if (!file) {
-        failure = "The file cannot be opened.";
+        failure = unopened_cause(files, name);
         return nullptr;
     }
     std::string start(picture_signature_bytes, '\0');

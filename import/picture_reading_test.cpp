@@ -37,7 +37,7 @@ TEST(PictureReading, AFailureNamesTheFileAndGivesItsCauseApart) {
     read_steps steps;
     const outcome shown = steps.read("caf\xc3\xa9.png", "hello", name_form::shown);
     EXPECT_EQ(shown.lines, (lines{{line_role::failure, "Cannot read the picture in caf\x82.png.",
-                                   panel_fit::whole, not_a_picture}}));
+                                   panel_fit::at_blanks, not_a_picture}}));
     const outcome given = steps.read("caf\xc3\xa9.png", "hello", name_form::given);
     EXPECT_EQ(given.failure(),
               "Cannot read the picture in caf\xc3\xa9.png: it is not a PNG, "
@@ -51,8 +51,8 @@ TEST(PictureReading, AFailureNamesTheFileAndGivesItsCauseApart) {
               "Cannot read the picture in cut.png: the file ends before the picture does.");
     const picture_file file{steps.disk, {}, "cut.png", page_size{12, 9}, name_form::given};
     EXPECT_EQ(picture_unreadable(file, "").lines,
-              (lines{{line_role::failure, "Cannot read the picture in cut.png.", panel_fit::whole,
-                      "The picture is damaged."}}));
+              (lines{{line_role::failure, "Cannot read the picture in cut.png.",
+                      panel_fit::at_blanks, "The picture is damaged."}}));
 }
 
 TEST(PictureReading, ASmallBlankPictureIsEnlargedAndSaidToBeBlank) {

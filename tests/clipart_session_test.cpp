@@ -321,5 +321,16 @@ TEST(ClipartReport, FileWithoutStartRecordHasNoSize) {
               (lines{"File name is art.wpg", "This file gives no picture size."}));
 }
 
+TEST(ClipartReport, ALongFileNameIsSplitBetweenWords) {
+    const std::string name =
+        "pictures of the garden in the summer of the year two thousand and six.wpg";
+    session_run run("16" + name + "\rd54\x1by", {{name, wpg_bytes(header_20)}});
+    EXPECT_EQ(
+        run.io.report_from(
+            "File name is pictures of the garden in the summer of the year two thousand and"),
+        (lines{"File name is pictures of the garden in the summer of the year two thousand and",
+               "six.wpg", "Width=20, height=20"}));
+}
+
 }  // namespace
 }  // namespace tg

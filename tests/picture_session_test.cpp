@@ -205,6 +205,25 @@ TEST(PictureItem, DamagedAndOversizedFilesGiveTheirTwoLinesAndLeaveTheSlot) {
     }
 }
 
+TEST(PictureItem, AFileThatCannotBeReadGivesItsCause) {
+    test_platform io("741locked.png\r" + leave_program);
+    io.disk.contents["locked.png"] = png_bytes(black_square(), png_kind::gray8);
+    io.disk.read_faults["locked.png"] = file_error::no_permission;
+    run_session(io);
+    EXPECT_EQ(io.report_lines,
+              (lines{"Cannot read the picture in locked.png.", "There is no permission."}));
+}
+
+TEST(PictureItem, ALongNameIsSplitBetweenWords) {
+    const std::string name =
+        "pictures of the garden in the summer of the year two thousand and six.png";
+    session_run run("741" + name + "\r" + leave_program, {{name, "not a picture"}});
+    EXPECT_EQ(run.io.report_lines,
+              (lines{"Cannot read the picture in pictures of the garden in the summer of the year",
+                     "two thousand and six.png.",
+                     "It is not a PNG, JPEG, GIF, WebP, TIFF, PDF or SVG picture."}));
+}
+
 TEST(PictureItem, FileNamesAreUtf8AndShownAsTheirCharacters) {
     // "caf" then the screen's code for e acute: the name reaches the files as UTF-8, and the
     // refusal shows it as the screen's character again.

@@ -109,5 +109,18 @@ TEST(ScannerEncoded, BilevelRowsOfOneStripEach) {
                "There are 3 TIFF file strips with 1 line per strip."}));
 }
 
+TEST(ScannerEncoded, ALongFileNameIsSplitBetweenWords) {
+    const std::string name =
+        "pictures of the garden in the summer of the year two thousand and six.tif";
+    session_run run("17" + name + "\ray55" + leave_program, {{name, bilevel_intel}});
+    EXPECT_EQ(
+        run.io.report_from(
+            "The file name is pictures of the garden in the summer of the year two thousand"),
+        (lines{"The file name is pictures of the garden in the summer of the year two thousand",
+               "and six.tif", "The image is 10 pixels wide by 3 pixels high.",
+               "There is 1 bit per pixel.", "Image resolution is 300/1 by 300/1 dots per inch.",
+               "There are 3 TIFF file strips with 1 line per strip."}));
+}
+
 }  // namespace
 }  // namespace tg
