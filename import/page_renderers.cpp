@@ -107,6 +107,34 @@ private:
     std::vector<uint8_t> darkness;
 };
 
+// rsvg-convert asked to log (RSVG_LOG=1) writes its log lines on its standard output, before
+// the PNG. A picture inside the SVG that cannot be decoded under the memory limit is left out of
+// a page that is still drawn, and only the log says so: "could not load image "...": I/O error:
+// Insufficient memory to store a 20000 by 20000 image; ...".
+const std::string png_signature("\x89PNG\r\n\x1a\n", 8);
+
+// Where the PNG starts: at the start of the output or of a line of the log.
+std::size_t png_start(const std::string& output) {
+    for (std::size_t at = output.find(png_signature); at != std::string::npos;
+         at = output.find(png_signature, at + 1)) {
+        if (at == 0 || output[at - 1] == '\n') return at;
+    }
+    return std::string::npos;
+}
+
+// Whether the log says that a picture was left out because memory ran out. The cause follows
+// the picture's reference, which the file itself gives.
+bool picture_left_out_for_memory(const std::string& log) {
+    std::istringstream lines(log);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.rfind("could not load image ", 0) != 0) continue;
+        const std::size_t cause = line.rfind("\": ");
+        if (cause != std::string::npos && says_memory_ran_out(line.substr(cause + 3))) return true;
+    }
+    return false;
+}
+
 struct pdf_page_size {
     double width = 0;
     double height = 0;
@@ -255,12 +283,20 @@ std::unique_ptr<picture_decoder> open_svg(picture_source& source, std::string& f
         source.name,
         time_limit,
         svg_output_limit,
-        memory_limit};
+        memory_limit,
+        {"RSVG_LOG=1"}};
     child_result drawn = source.run_child(request);
     if (drawn.end != child_end::finished) {
         failure = reason_of(drawn.end, "rsvg-convert", "librsvg2-bin");
         return nullptr;
     }
+    const std::size_t page_at = png_start(drawn.output);
+    if (page_at != std::string::npos &&
+        picture_left_out_for_memory(drawn.output.substr(0, page_at))) {
+        failure = reason_of(child_end::out_of_memory, "rsvg-convert", "librsvg2-bin");
+        return nullptr;
+    }
+    drawn.output.erase(0, std::min(page_at, drawn.output.size()));
     std::unique_ptr<picture_decoder> png = open_png_bytes(std::move(drawn.output), failure);
     if (!png) failure = "rsvg-convert gave no page that the program reads.";
     return png;

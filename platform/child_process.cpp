@@ -56,15 +56,13 @@ bool make_pipe(descriptor& reading, descriptor& writing) {
     return true;
 }
 
-// The words with which programs and their libraries say that an allocation failed: "out of
-// memory", "memory exhausted", "failed to allocate", "cannot allocate memory", MemoryError.
+}  // namespace
+
 bool says_memory_ran_out(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text.find("memory") != std::string::npos || text.find("alloc") != std::string::npos;
 }
-
-}  // namespace
 
 child_result run_host_child(const child_request& request) {
     child_result result;
@@ -86,6 +84,7 @@ child_result run_host_child(const child_request& request) {
     start.output = writing.get();
     start.error = error_writing.get();
     start.memory_limit = request.memory_limit;
+    start.environment = request.environment;
     const pid_t child = start_child(start);
     writing.reset();
     error_writing.reset();

@@ -21,6 +21,8 @@ struct child_request {
     std::size_t output_limit = 0;
     // The most address space the program may take, in bytes; 0 for no limit.
     std::size_t memory_limit = 0;
+    // NAME=value entries that the program gets beside (or in place of) the program's own.
+    std::vector<std::string> environment{};
 };
 
 enum class child_end {
@@ -42,6 +44,10 @@ struct child_result {
     child_end end = child_end::not_started;
     std::string output;
 };
+
+// Whether a program's words say that an allocation failed ("out of memory", "memory
+// exhausted", "failed to allocate", "cannot allocate memory", MemoryError).
+bool says_memory_ran_out(std::string text);
 
 // Runs the program on the host and waits for it.
 child_result run_host_child(const child_request& request);

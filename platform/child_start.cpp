@@ -35,6 +35,8 @@ struct prepared {
     std::string path;
     std::vector<std::string> words;
     std::vector<char*> arguments;
+    std::vector<std::string> settings;
+    std::vector<char*> environment;
 };
 
 // The program's file: the command as given when it holds a "/", else the first executable
@@ -59,6 +61,24 @@ std::string program_path(const std::string& name) {
         start = end + 1;
     }
     return "";
+}
+
+// The program's environment with the given NAME=value entries in place of its own of those
+// names.
+std::vector<std::string> with_settings(const std::vector<std::string>& given) {
+    const auto name_of = [](const std::string& setting) {
+        return setting.substr(0, setting.find('='));
+    };
+    std::vector<std::string> settings;
+    for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
+        const std::string setting = *entry;
+        const bool replaced = std::any_of(given.begin(), given.end(), [&](const std::string& g) {
+            return name_of(g) == name_of(setting);
+        });
+        if (!replaced) settings.push_back(setting);
+    }
+    settings.insert(settings.end(), given.begin(), given.end());
+    return settings;
 }
 
 void pause_ms(long ms) {
@@ -118,7 +138,8 @@ bool set_descriptors(const child_start& start) {
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    ::execve(program.path.c_str(), program.arguments.data(), environ);
+    ::execve(program.path.c_str(), program.arguments.data(),
+             program.environment.empty() ? environ : program.environment.data());
     ::_exit(not_started_status);
 }
 
@@ -259,6 +280,11 @@ pid_t start_child(const child_start& start) {
     program.words = start.command;
     for (std::string& word : program.words) program.arguments.push_back(word.data());
     program.arguments.push_back(nullptr);
+    if (!start.environment.empty()) {
+        program.settings = with_settings(start.environment);
+        for (std::string& setting : program.settings) program.environment.push_back(setting.data());
+        program.environment.push_back(nullptr);
+    }
     const pid_t parent = ::getpid();
     const signals_held held;
     const pid_t child = ::fork();

@@ -26,6 +26,8 @@ struct child_start {
     bool own_group = false;
     // The most address space the program may take, in bytes; 0 for no limit.
     std::size_t memory_limit = 0;
+    // NAME=value entries that the program gets beside (or in place of) the program's own.
+    std::vector<std::string> environment{};
 };
 
 // The child's process id (the watcher's for own_group, whose exit status is the command's,

@@ -109,6 +109,48 @@ TEST(PageRenderers, AnSvgIsDrawnIntoTheBoxOfThePage) {
     EXPECT_EQ(io.report_lines[0], "The picture is 4 pixels wide and 2 pixels high.");
 }
 
+// rsvg-convert leaves out a picture that it cannot decode under the memory limit and still draws
+// the page; its log (on its standard output, before the PNG) is where that shows.
+TEST(PageRenderers, AnSvgWhosePictureRanOutOfMemoryIsRefused) {
+    const std::string page = png_bytes(blank_picture(4, 2), png_kind::gray8);
+    struct test_case {
+        const char* name;
+        std::string log;
+        lines report;
+        // The answers after the file name: none after a refusal.
+        std::string answers;
+    };
+    const test_case cases[] = {
+        {"out of memory",
+         "could not load image \"data:image/png;base64,iVBORw0KGgo\": I/O error: Insufficient "
+         "memory to store a 20000 by 20000 image; try exiting some applications to reduce memory "
+         "usage\n",
+         {"Cannot read the picture in plan.svg.",
+          "rsvg-convert needed more memory than the 1 GiB a page may take."},
+         ""},
+        // Only the cause counts, not the name the file gives its picture.
+        {"another cause",
+         "element rect id=None will not be filtered with \"#blur\": link not found: #blur\n"
+         "could not load image \"memory.png\": invalid URL\n",
+         {"The picture is 4 pixels wide and 2 pixels high."},
+         "ayn"},
+    };
+    for (const test_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_platform io("741plan.svg\r" + c.answers + leave_program);
+        io.disk.contents["plan.svg"] = svg_text(20, 10, 0, 0, 5, 5);
+        io.helper = [&](const child_request&, const std::string&) {
+            return child_result{child_end::finished, c.log + page};
+        };
+        run_session(io);
+        ASSERT_EQ(io.helper_runs.size(), 1u);
+        EXPECT_EQ(io.helper_runs[0].environment, (words{"RSVG_LOG=1"}));
+        ASSERT_GE(io.report_lines.size(), c.report.size());
+        EXPECT_EQ(lines(io.report_lines.begin(), io.report_lines.begin() + c.report.size()),
+                  c.report);
+    }
+}
+
 // The memory files are written to a temporary folder, and the real helper programs run on them.
 class host_helpers_platform : public test_platform {
 public:
@@ -160,6 +202,24 @@ TEST(PageRenderers, RealPdfAndSvgPagesComeInWithTheirInkRaised) {
         EXPECT_EQ(picture_of(a, 0, 0, 4, 1)[0], "####");
         EXPECT_EQ(picture_of(a, 70, 0, 4, 1)[0], "....");
     }
+}
+
+// A 381-byte SVG whose PNG announces 20000 x 20000 pixels: rsvg-convert needs 1.2 GB for it.
+TEST(PageRenderers, ARealSvgWithAPictureLargerThanTheMemoryLimitIsRefused) {
+    if (!installed("rsvg-convert")) GTEST_SKIP() << "no helpers";
+    host_helpers_platform io("741huge.svg\r" + leave_program);
+    io.disk.contents["huge.svg"] =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+        "width=\"100\" height=\"100\"><rect width=\"50\" height=\"50\"/><image width=\"100\" "
+        "height=\"100\" xlink:href=\"data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAATiAAAE4gCAAAAADG"
+        "GxnlAAAARElEQVR4nO3OMQEAAAgDoPUvrcdC6AEJyAAAAAAAAAAAAAAAAAAAAAAAAADwQq4DAAAAAAAAAAAAAAAAAA"
+        "AA"
+        "AAAAANQC4RWs1sjLgQgAAAAASUVORK5CYII=\"/></svg>";
+    const auto state = run_session(io);
+    EXPECT_EQ(io.report_lines,
+              (lines{"Cannot read the picture in huge.svg.",
+                     "rsvg-convert needed more memory than the 1 GiB a page may take."}));
+    EXPECT_EQ(picture_of(*state->image_slots[slot_a], 0, 0, 4, 1)[0], "....");
 }
 
 // The colour at pixel x of the first row, and the page's size, read with colour asked for.
