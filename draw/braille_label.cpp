@@ -9,14 +9,11 @@
 namespace tg {
 namespace {
 
-constexpr int cell_width = 2;
-constexpr int cell_height = 3;
-
 int16_t dot_x(int cell) {
-    return static_cast<int16_t>(cell * cell_width);
+    return static_cast<int16_t>(cell * braille_cell_width);
 }
 int16_t dot_y(int line) {
-    return static_cast<int16_t>(line * cell_height);
+    return static_cast<int16_t>(line * braille_cell_height);
 }
 
 bool blank_cell(const tavrel& image, int line, int cell) {
@@ -28,7 +25,7 @@ bool blank_cell(const tavrel& image, int line, int cell) {
 // beyond the image are blank.
 bool blank_row(const tavrel& image, int y, int first, int last) {
     if (y < 0 || y >= image.height) return true;
-    for (int x = first * cell_width; x < (last + 1) * cell_width; ++x) {
+    for (int x = first * braille_cell_width; x < (last + 1) * braille_cell_width; ++x) {
         if (x >= 0 &&
             (get_dot(image, static_cast<int16_t>(x), static_cast<int16_t>(y)) & 1u) != 0) {
             return false;
@@ -39,24 +36,24 @@ bool blank_row(const tavrel& image, int y, int first, int last) {
 
 // Rows just above and below the cells first to last of the line.
 bool blank_rows_around(const tavrel& image, int line, int first, int last) {
-    return blank_row(image, line * cell_height - 1, first, last) &&
-           blank_row(image, line * cell_height + cell_height, first, last);
+    return blank_row(image, line * braille_cell_height - 1, first, last) &&
+           blank_row(image, line * braille_cell_height + braille_cell_height, first, last);
 }
 
 // Cells and lines that hold at least one dot of the image, half cells at the edges included.
 int cells_across(const tavrel& image) {
-    return (image.width + cell_width - 1) / cell_width;
+    return (image.width + braille_cell_width - 1) / braille_cell_width;
 }
 int lines_down(const tavrel& image) {
-    return (image.height + cell_height - 1) / cell_height;
+    return (image.height + braille_cell_height - 1) / braille_cell_height;
 }
 
 }  // namespace
 
 bool cells_fit(const tavrel& image, const cell_run& run) {
     return run.line >= 0 && run.first >= 0 && run.count >= 0 &&
-           (run.line + 1) * cell_height <= image.height &&
-           (run.first + run.count) * cell_width <= image.width;
+           (run.line + 1) * braille_cell_height <= image.height &&
+           (run.first + run.count) * braille_cell_width <= image.width;
 }
 
 bool place_is_free(const tavrel& image, const cell_run& run) {

@@ -44,12 +44,6 @@ constexpr std::array<const char*, 3> walk_help{
     "Press ENTER to choose, or ESCAPE to leave the list.",
 };
 
-walk_key enter_or_escape(uint8_t key) {
-    if (key == key_enter) return walk_key::act;
-    if (key == key_escape) return walk_key::quit;
-    return walk_key::other;
-}
-
 // Reading the labels acts on none: ENTER ends the walk as ESCAPE does.
 walk_key enter_or_escape_ends(uint8_t key) {
     if (key == key_enter || key == key_escape) return walk_key::quit;

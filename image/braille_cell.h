@@ -12,6 +12,10 @@
 
 namespace tg {
 
+// The dots a cell covers across and down.
+inline constexpr int braille_cell_width = 2;
+inline constexpr int braille_cell_height = 3;
+
 // Braille ASCII in the order of the dot patterns: bit k of the index is braille dot k + 1.
 constexpr std::string_view braille_cell_table =
     " a1b'k2l@cif/msp\"e3h9o6r^djg>ntq,*5<-u8v.%[$+x!&;:4|0z7(_?w]#y)=";

@@ -14,13 +14,7 @@
 namespace tg {
 namespace {
 
-// Only ESCAPE leaves this list early, and only the moving keys are explained.
-walk_key enter_or_escape(uint8_t key) {
-    if (key == key_enter) return walk_key::act;
-    if (key == key_escape) return walk_key::quit;
-    return walk_key::other;
-}
-
+// Only ESCAPE leaves this list early (enter_or_escape), and only the moving keys are explained.
 constexpr std::array<const char*, 1> picker_help{
     "Press SPACE or BACKSPACE to move through the list.",
 };

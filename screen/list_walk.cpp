@@ -7,6 +7,12 @@
 
 namespace tg {
 
+walk_key enter_or_escape(uint8_t key) {
+    if (key == key_enter) return walk_key::act;
+    if (key == key_escape) return walk_key::quit;
+    return walk_key::other;
+}
+
 std::optional<std::size_t> walk_list(dialogue& ui, std::size_t count, const list_walk& walk) {
     return walk_list_keys(ui, count, walk).index;
 }

@@ -30,6 +30,9 @@ constexpr std::array<const char*, 3> quit_list_help{
     "Press ESCAPE or Q to Quit.",
 };
 
+// ENTER acts on the entry and ESCAPE ends the walk.
+walk_key enter_or_escape(uint8_t key);
+
 struct list_walk {
     // Asked for every entry.
     std::string_view prompt;

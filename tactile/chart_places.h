@@ -6,14 +6,15 @@
 #include <optional>
 #include <string>
 
+#include "image/braille_cell.h"
 #include "tactile/chart_labels.h"
 #include "tactile/chart_marks.h"
 #include "tactile/chart_ticks.h"
 
 namespace tg {
 
-constexpr int chart_cell_width = 2;
-constexpr int chart_cell_height = 3;
+constexpr int chart_cell_width = braille_cell_width;
+constexpr int chart_cell_height = braille_cell_height;
 // The symbols of a chart of points reach 2 dots from their centre.
 constexpr int symbol_reach = 2;
 

@@ -9,12 +9,10 @@
 #include "base/utf8.h"
 #include "draw/braille_label.h"
 #include "draw/braille_label_text.h"
+#include "image/braille_cell.h"
 
 namespace tg {
 namespace {
-
-constexpr int cell_width = 2;
-constexpr int cell_height = 3;
 
 // The dot that a picture column or line falls into, before clipping to the image.
 int dot_of_pixel(uint32_t pixel, int first, int scale, int enlarge) {
@@ -35,10 +33,10 @@ std::u32string unicode_of(const std::string& text) {
 // first by the distance of their first cell from the area's top left cell, equal ones in
 // reading order.
 std::vector<cell_run> places_near(const tavrel& image, const dot_box& area, int count) {
-    const int top = area.top / cell_height;
-    const int left = area.left / cell_width;
-    const int bottom = area.bottom / cell_height;
-    const int right = area.right / cell_width;
+    const int top = area.top / braille_cell_height;
+    const int left = area.left / braille_cell_width;
+    const int bottom = area.bottom / braille_cell_height;
+    const int right = area.right / braille_cell_width;
     std::vector<cell_run> places;
     for (const cell_run& place : find_free_places(image, count)) {
         if (place.line >= top - label_search_cells && place.line <= bottom + label_search_cells &&
