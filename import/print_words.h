@@ -1,0 +1,24 @@
+// Which of the recognizer's words are print: drawn shapes that it takes for letters (two
+// crossing curves of a chart read as a "W") stand far taller than the print about them.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "import/tesseract_words.h"
+
+namespace tg {
+
+// A word taller than this share of the picture's height is no print.
+constexpr uint32_t tallest_print_share = 6;
+// Nor is a word of one letter more than this many times as tall as the usual word.
+constexpr uint32_t lone_letter_height_factor = 2;
+
+// The middle height of the confident words of more than one character; 0 when there is none.
+uint32_t usual_word_height(const std::vector<recognized_word>& words);
+
+// The words without those that are too tall to be print, in their order.
+std::vector<recognized_word> print_only(std::vector<recognized_word> words, uint32_t picture_height,
+                                        uint32_t usual_height);
+
+}  // namespace tg
