@@ -126,10 +126,12 @@ void draw_key_sample(tavrel& image, chart_kind kind, int series, int cell_line) 
             if (series == 0) {
                 raise_box(image, {0, above}, {right, below});
             } else {
-                // The texture alone, on the image's grid as in the bars.
+                // The texture alone, its rows on the image's grid as in the bars; mirrored
+                // across, so that it reaches the right column next to the name (a name of few
+                // dots with nothing near would be a speck).
                 const texture fill = series_textures[static_cast<std::size_t>(series - 1) % 3];
                 for (const dot_point p : rectangle_dots(0, above, right, below)) {
-                    if (texture_raises(p, fill)) raise(image, p);
+                    if (texture_raises({right - p.x, p.y}, fill)) raise(image, p);
                 }
             }
             break;
@@ -140,8 +142,10 @@ void draw_key_sample(tavrel& image, chart_kind kind, int series, int cell_line) 
             raise_path(image, {{0, below}, {right, above}});
             break;
         case chart_kind::points:
-            // One row below the middle, so that even the 3 x 3 square reaches the row below.
-            draw_symbol(image, {2, middle + 1}, series);
+            // One row below the middle, so that even the 3 x 3 square reaches the row below;
+            // against the sample's right column, next to the name.
+            // The solid square reaches 1 dot from its centre, the others 2.
+            draw_symbol(image, {right - (series % 3 == 0 ? 1 : 2), middle + 1}, series);
             break;
     }
 }

@@ -324,6 +324,25 @@ TEST(Chart, TheKeysFirstSampleStandsWholeWithoutATitle) {
     }
 }
 
+// A name of one cell with few dots would be a stray dot or a speck standing alone: every key's
+// sample reaches to the blank cell before its name.
+TEST(Chart, ShortNamesInTheKeyStandByTheirSamples) {
+    const std::pair<const char*, chart_kind> cases[] = {
+        {"Year,a,i,c,k\n2019,3,4,5,6\n2020,5,6,7,1\n", chart_kind::bars},
+        {"Day,a,b,c\n1,4,5,2\n2,8,6,3\n3,6,2,7\n", chart_kind::lines},
+        {"Day,a,b,c\n1,4,5,2\n2,8,6,3\n3,6,2,7\n", chart_kind::points},
+    };
+    for (const auto& [csv, kind] : cases) {
+        for (const char* title : {"", "T"}) {
+            SCOPED_TRACE(testing::Message() << chart_kind_name(kind) << " '" << title << "'");
+            // The chart passes the check (in chart_of), and its names read back.
+            const drawn_chart made = chart_of(csv, kind, title);
+            ASSERT_TRUE(made.outcome.drawn) << made.outcome.refusal;
+            expect_labels(made.image, read_chart(made.image, table_name), {"a", "c"});
+        }
+    }
+}
+
 TEST(Chart, RefusalsInOneLine) {
     struct test_case {
         const char* csv;
