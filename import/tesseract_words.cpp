@@ -1,12 +1,13 @@
-// tesseract's words through its C++ interface. Its messages (a warning on the resolution, the
-// names of missing data files) would land on the terminal's screen, so they go to the null
+// tesseract's words through its C++ interface, built as the text module (import/text_module.h)
+// that the program opens when it first reads print. Its messages (a warning on the resolution,
+// the names of missing data files) would land on the terminal's screen, so they go to the null
 // device; a failure comes back as a value instead.
-#include "import/tesseract_words.h"
-
 #include <tesseract/baseapi.h>
 #include <tesseract/resultiterator.h>
 
 #include <algorithm>
+
+#include "import/text_module.h"
 
 namespace tg {
 namespace {
@@ -37,39 +38,46 @@ bool written_across(const tesseract::ResultIterator& at) {
            direction != tesseract::WRITING_DIRECTION_TOP_TO_BOTTOM;
 }
 
-}  // namespace
-
-struct word_recognizer::engine {
+struct recognizer {
     tesseract::TessBaseAPI api;
     bool loaded = false;
 };
 
-word_recognizer::word_recognizer() : tesseract(std::make_unique<engine>()) {
-    silence(tesseract->api);
+recognizer& recognizer_of(void* opened) {
+    return *static_cast<recognizer*>(opened);
 }
 
-word_recognizer::~word_recognizer() = default;
+void* open_recognizer() {
+    recognizer* opened = new recognizer;
+    silence(opened->api);
+    return opened;
+}
 
-std::vector<std::string> word_recognizer::load(const std::string& languages) {
-    tesseract->api.End();
-    silence(tesseract->api);
+void close_recognizer(void* opened) {
+    delete static_cast<recognizer*>(opened);
+}
+
+std::vector<std::string> load_languages(void* opened, const std::string& languages) {
+    recognizer& engine = recognizer_of(opened);
+    engine.api.End();
+    silence(engine.api);
     std::vector<std::string> loaded;
-    tesseract->loaded =
-        tesseract->api.Init(nullptr, languages.c_str(), tesseract::OEM_LSTM_ONLY) == 0;
-    if (!tesseract->loaded) return loaded;
+    engine.loaded = engine.api.Init(nullptr, languages.c_str(), tesseract::OEM_LSTM_ONLY) == 0;
+    if (!engine.loaded) return loaded;
     // Init leaves out a language of several whose data is missing and loads the others.
-    tesseract->api.GetLoadedLanguagesAsVector(&loaded);
+    engine.api.GetLoadedLanguagesAsVector(&loaded);
     // The threshold of each pixel is taken from its neighbourhood, so that print on a grey panel
     // or a coloured bar is found as well as print on the paper.
-    tesseract->api.SetVariable("thresholding_method", "2");
+    engine.api.SetVariable("thresholding_method", "2");
     return loaded;
 }
 
-std::vector<recognized_word> word_recognizer::read(const uint8_t* levels, uint32_t width,
-                                                   uint32_t height) {
+std::vector<recognized_word> read_words(void* opened, const uint8_t* levels, uint32_t width,
+                                        uint32_t height) {
     std::vector<recognized_word> words;
-    if (!tesseract->loaded || width == 0 || height == 0) return words;
-    tesseract::TessBaseAPI& api = tesseract->api;
+    recognizer& engine = recognizer_of(opened);
+    if (!engine.loaded || width == 0 || height == 0) return words;
+    tesseract::TessBaseAPI& api = engine.api;
     // Sparse text: the scattered labels of a chart or a diagram are found, not only blocks of
     // lines.
     api.SetPageSegMode(tesseract::PSM_SPARSE_TEXT);
@@ -90,4 +98,13 @@ std::vector<recognized_word> word_recognizer::read(const uint8_t* levels, uint32
     return words;
 }
 
+constexpr text_module_calls calls{text_module_version, sizeof(recognized_word), open_recognizer,
+                                  close_recognizer,    load_languages,          read_words};
+
+}  // namespace
 }  // namespace tg
+
+extern "C" __attribute__((visibility("default"))) const tg::text_module_calls*
+tavrel_text_module() {
+    return &tg::calls;
+}

@@ -1,5 +1,5 @@
-// The words tesseract finds in gray pixels, with their confidence, box and line. Only its .cpp
-// speaks to the library.
+// The words tesseract finds in gray pixels, with their confidence, box and line. tesseract
+// itself is in the text module (import/text_module.h), opened by the first load.
 #pragma once
 
 #include <cstdint>
@@ -31,8 +31,11 @@ public:
     word_recognizer& operator=(const word_recognizer&) = delete;
 
     // Loads the data of the languages (tesseract's names joined by "+"): the names of those
-    // loaded, without any whose data is missing; none when the data cannot be loaded at all.
+    // loaded, without any whose data is missing; none when the data cannot be loaded at all,
+    // or when the text module cannot be opened (failure then says why).
     std::vector<std::string> load(const std::string& languages);
+    // Why the text module cannot be opened, in one line; empty when it could.
+    const std::string& failure() const;
     // The words of gray levels (0 black, 255 white), width a row, row by row; nothing before a
     // load succeeded.
     std::vector<recognized_word> read(const uint8_t* levels, uint32_t width, uint32_t height);

@@ -184,6 +184,8 @@ std::optional<text_line> kept_line(const std::vector<recognized_word>& words) {
 struct text_reader::loading {
     word_recognizer reader;
     std::optional<std::string> missing;
+    // The recognizer's own failure, which no language could mend.
+    std::string failure;
     std::thread loader;
 };
 
@@ -195,7 +197,9 @@ text_reader::text_reader(const std::string& languages) : data(std::make_unique<l
         return;
     }
     data->loader = std::thread([this, names, languages] {
-        data->missing = missing_language(names, data->reader.load(languages));
+        const std::vector<std::string> loaded = data->reader.load(languages);
+        data->failure = data->reader.failure();
+        data->missing = missing_language(names, loaded);
     });
 }
 
@@ -206,6 +210,11 @@ text_reader::~text_reader() {
 text_reading text_reader::read(const gray_picture& picture) {
     if (data->loader.joinable()) data->loader.join();
     text_reading reading;
+    if (!data->failure.empty()) {
+        reading.outcome = text_reading_outcome::no_reader;
+        reading.failure = data->failure;
+        return reading;
+    }
     if (data->missing) {
         reading.outcome = text_reading_outcome::no_language_data;
         reading.language = *data->missing;

@@ -38,12 +38,15 @@ struct text_line {
     pixel_box box;
 };
 
-enum class text_reading_outcome { read, no_language_data };
+// no_reader: the recognizer itself cannot be used (its module is missing or cannot be loaded).
+enum class text_reading_outcome { read, no_language_data, no_reader };
 
 struct text_reading {
     text_reading_outcome outcome = text_reading_outcome::read;
     // The language whose data is missing.
     std::string language;
+    // no_reader: why, in one line.
+    std::string failure;
     // In the order read.
     std::vector<text_line> lines;
 };

@@ -32,6 +32,9 @@ print_found find_print(picture_decoder& page, const printer& setup);
 // Said when the data of a language is missing; the drawing is then made without the words.
 inline constexpr const char* no_language_data_line =
     "The words cannot be read: no tesseract data for %s.";
+// Said when the recognizer itself cannot be used, with its reason; the drawing is then made
+// without the words.
+inline constexpr const char* no_reader_line = "The words cannot be read: %s.";
 
 // What becomes of the print: braille labels and the key, or only blank boxes.
 enum class print_use { braille, remove };

@@ -25,6 +25,8 @@ tactile_reading draw_picture_page(const picture_file& file, picture_decoder& pag
         if (words.outcome == text_reading_outcome::no_language_data) {
             said.remark(
                 format_text(no_language_data_line, name_in(file.names, words.language).c_str()));
+        } else if (words.outcome == text_reading_outcome::no_reader) {
+            said.remark(format_text(no_reader_line, name_in(file.names, words.failure).c_str()));
         }
         if (said.failed()) return read;
         drawn = read.drawing.drawn;
