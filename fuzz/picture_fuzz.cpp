@@ -1,14 +1,16 @@
 // The picture item on any bytes: the file is opened as whichever format its first bytes name and
-// read through the whole dialogue, once with the whole picture and once magnified on a chosen
-// page. The helper programs are stood in for: pdfinfo reports two pages, and pdftoppm and
-// rsvg-convert hand back the file after its first line, so that the readers of drawn pages
-// (a PGM, a PNG) get the fuzzed bytes too. The last five bytes
-// choose the page size, the page and the magnified viewport. Slot A must stay exactly as it
-// was unless the item completed, and slots B, C and the work image always.
+// read through the whole dialogue, once with the whole picture, once magnified on a chosen
+// page, and once as a tactile drawing. The helper programs are stood in for: pdfinfo reports two
+// pages, and pdftoppm and rsvg-convert hand back the file after its first line, so that the readers
+// of drawn pages (a PGM, a PNG) get the fuzzed bytes too. The last five bytes choose the page size,
+// the page and the magnified viewport. Slot A must stay exactly as it was unless the item
+// completed, and slots B, C and the work image always.
 #include <cstring>
 
+#include "embosser/printer.h"
 #include "fuzz/import_fuzz.h"
 #include "import/picture_command.h"
+#include "tactile/tactile_drawing_command.h"
 
 namespace {
 
@@ -36,7 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         "\r" + std::to_string(choice[2] * 37) + "\r" + std::to_string(choice[2] * 41) + "\rn";
     // The Enters at the end answer any line question left, so that every run ends.
     const std::string enters(8, '\r');
-    for (const std::string& keys : {"picture\rayy" + enters, magnified + enters}) {
+    // The third run is the tactile drawing of the whole picture, without its words.
+    const std::string drawing = "picture\ran" + enters;
+    for (const std::string& keys : {"picture\rayy" + enters, magnified + enters, drawing}) {
         tg::fuzz_session session(keys, file);
         session.io.helper = [](const tg::child_request& request, const std::string& input) {
             if (request.command[0] == "pdfinfo") {
@@ -51,7 +55,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         };
         tg::tavrel& a = (*session.records)[0];
         a = slot_a_before();
-        tg::picture_command(session.ui, page);
+        if (keys == drawing) {
+            tg::printer setup;
+            setup.page = page;
+            tg::tactile_drawing_command(session.ui, setup);
+        } else {
+            tg::picture_command(session.ui, page);
+        }
         session.check();
         const bool complete = !session.io.report_lines.empty() &&
                               session.io.report_lines.back() == "Image operation complete.";
