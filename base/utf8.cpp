@@ -50,4 +50,24 @@ int32_t next_utf8(std::string_view text, std::size_t& position) {
     return code;
 }
 
+std::optional<std::u32string> utf32_of(std::string_view text) {
+    std::u32string characters;
+    for (std::size_t at = 0; at < text.size();) {
+        const int32_t character = next_utf8(text, at);
+        if (character == not_utf8) return std::nullopt;
+        characters.push_back(static_cast<char32_t>(character));
+    }
+    return characters;
+}
+
+std::u32string utf32_of(std::string_view text, char32_t in_its_place) {
+    std::u32string characters;
+    for (std::size_t at = 0; at < text.size();) {
+        const int32_t character = next_utf8(text, at);
+        characters.push_back(character == not_utf8 ? in_its_place
+                                                   : static_cast<char32_t>(character));
+    }
+    return characters;
+}
+
 }  // namespace tg

@@ -46,5 +46,15 @@ TEST(Utf8, CharactersAndMalformedBytes) {
     }
 }
 
+TEST(Utf8, TextIsReadWholeOrWithAStandInForEachBadByte) {
+    EXPECT_EQ(utf32_of("caf\xc3\xa9"), std::u32string(U"caf\u00e9"));
+    EXPECT_EQ(utf32_of("caf\xc3"), std::nullopt);
+    EXPECT_EQ(utf32_of("\xc0\xaf"
+                       "a",
+                       U'?'),
+              std::u32string(U"??a"));
+    EXPECT_EQ(utf32_of("", U'?'), std::u32string());
+}
+
 }  // namespace
 }  // namespace tg

@@ -8,12 +8,7 @@
 namespace tg {
 
 std::u32string unicode_text(std::string_view utf8) {
-    std::u32string text;
-    for (std::size_t at = 0; at < utf8.size();) {
-        const int32_t character = next_utf8(utf8, at);
-        text.push_back(character == not_utf8 ? U'?' : static_cast<char32_t>(character));
-    }
-    return text;
+    return utf32_of(utf8, U'?');
 }
 
 bool chart_labels::table_loads() {

@@ -20,13 +20,9 @@ int dot_of_pixel(uint32_t pixel, int first, int scale, int enlarge) {
     return (static_cast<int>(pixel) - first) / std::max(scale, 1);
 }
 
+// A byte of the read print that starts no UTF-8 character stands for U+FFFD.
 std::u32string unicode_of(const std::string& text) {
-    std::u32string unicode;
-    for (std::size_t at = 0; at < text.size();) {
-        const int32_t c = next_utf8(text, at);
-        unicode.push_back(c == not_utf8 ? U'\uFFFD' : static_cast<char32_t>(c));
-    }
-    return unicode;
+    return utf32_of(text, U'\uFFFD');
 }
 
 // The free places for count cells within label_search_cells of the area's cells, nearest

@@ -164,13 +164,9 @@ private:
     // One label, as the label item places it at a typed cell line and cell.
     std::optional<std::string> place_label(tavrel& image, const std::string& table,
                                            const label_option& label) {
-        std::u32string text;
-        for (std::size_t at = 0; at < label.text.size();) {
-            const int32_t character = next_utf8(label.text, at);
-            if (character == not_utf8) return "The label text is not UTF-8.";
-            text.push_back(static_cast<char32_t>(character));
-        }
-        const label_result placed = place_label_text(image, table, text, label.line, label.cell);
+        const std::optional<std::u32string> text = utf32_of(label.text);
+        if (!text) return "The label text is not UTF-8.";
+        const label_result placed = place_label_text(image, table, *text, label.line, label.cell);
         if (placed.outcome == label_outcome::no_text) {
             return format_text("The label \"%s\" gives no raised dot.", label.text.c_str());
         }
