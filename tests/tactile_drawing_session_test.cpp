@@ -204,6 +204,17 @@ TEST(TactileDrawingItem, PrintedWordsBecomeLabelsAndTheKey) {
     EXPECT_EQ(run.image_a().key[1].text, "2 Southern harbour traffic");
 }
 
+TEST(TactileDrawingItem, OneLineThatFitsIsSaidInTheSingularAndMakesNoKey) {
+    ASSERT_TRUE(text_pictures_available());
+    const std::string png = png_of_svg(svg_page(1260, 1260, {}, {{300, 600, 60, "Lighthouse"}}));
+    session_run run("742one.png\ray" + leave_program, {{"one.png", png}});
+    const std::vector<std::string>& said = run.io.report_lines;
+    ASSERT_EQ(said.size(), 5u);
+    EXPECT_EQ(said[3], "Read 1 line of print: 1 as braille in the picture, 0 in the key.");
+    EXPECT_EQ(said[4], "Image operation complete.");
+    EXPECT_TRUE(run.image_a().key.empty());
+}
+
 TEST(TactileDrawingItem, ALanguageWithoutDataDrawsWithoutTheWords) {
     const std::string good = png_bytes(encoded_picture(two_countries()), png_kind::rgb8);
     session_run run("742good.png\ray" + leave_program,
