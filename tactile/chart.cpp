@@ -9,6 +9,7 @@
 
 #include "base/format_text.h"
 #include "draw/braille_label.h"
+#include "draw/braille_translator.h"
 #include "tactile/chart_places.h"
 
 namespace tg {
@@ -26,6 +27,7 @@ constexpr int key_name_cell = 4;
 
 struct refused {
     std::string line;
+    std::string cause{};
 };
 
 struct key_entry {
@@ -139,7 +141,8 @@ std::optional<refused> chart_drawing::draw() {
     }
     if (!labels.table_loads()) {
         return refused{
-            format_text("No braille table can be made of %s.", request.braille_table.c_str())};
+            format_text("No braille table can be made of %s.", request.braille_table.c_str()),
+            braille_table_trouble(request.braille_table).value_or("")};
     }
     // The value labels end 2 cells before the tick's left dot, the first dot of a cell: the
     // axis is the second dot of that cell.
@@ -361,6 +364,7 @@ chart_outcome draw_chart(tavrel& image, const number_table& table, const chart_r
     if (problem) {
         clear_dots(image);
         outcome.refusal = problem->line;
+        outcome.cause = problem->cause;
         return outcome;
     }
     outcome.drawn = true;

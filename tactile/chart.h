@@ -28,6 +28,9 @@ struct chart_outcome {
     bool drawn = false;
     // Why not, one line, when not drawn.
     std::string refusal;
+    // What made the refusal, a line of its own after it ("loading it failed." for a braille
+    // table that cannot be used); empty when the refusal says it all.
+    std::string cause;
     // The table gave dots 7 or 8 in some text; they were left out.
     bool dots_7_8_dropped = false;
 };

@@ -68,7 +68,8 @@ void chart_command(dialogue& ui, const printer& setup) {
     const chart_outcome drawn = draw_chart(*chart, *reading.table, request);
     if (drawn.dots_7_8_dropped) ui.say(dots_7_8_left_out);
     if (!drawn.drawn) {
-        ui.say(drawn.refusal);
+        ui.say_fitted(drawn.refusal);
+        if (!drawn.cause.empty()) ui.say(drawn.cause);
         ui.say(skipping_image_operation);
         return;
     }

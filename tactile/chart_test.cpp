@@ -380,8 +380,10 @@ TEST(Chart, RefusalsInOneLine) {
     }
     const table_reading reading = read_number_table("A,B\nx,1\n");
     tavrel image = sized_image(126, 126);
-    EXPECT_EQ(draw_chart(image, *reading.table, {chart_kind::bars, "", "nosuch.ctb"}).refusal,
-              "No braille table can be made of nosuch.ctb.");
+    const chart_outcome no_table =
+        draw_chart(image, *reading.table, {chart_kind::bars, "", "nosuch.ctb"});
+    EXPECT_EQ(no_table.refusal, "No braille table can be made of nosuch.ctb.");
+    EXPECT_EQ(no_table.cause, "loading it failed.");
 }
 
 }  // namespace

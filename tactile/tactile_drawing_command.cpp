@@ -24,8 +24,8 @@ namespace {
 void say_placing(dialogue& ui, const printer& setup, const print_drawing& drawing,
                  const tavrel& image) {
     if (!drawing.placing->table_loads) {
-        ui.say(format_text("No braille table can be made of %s.",
-                           shown_name(setup.braille_table).c_str()));
+        ui.say_fitted(format_text("No braille table can be made of %s.",
+                                  shown_name(setup.braille_table).c_str()));
         if (const auto why = braille_table_trouble(setup.braille_table)) ui.say(*why);
         return;
     }

@@ -84,5 +84,15 @@ TEST(ChartSession, RefusalsLeaveTheSlotAlone) {
     }
 }
 
+// The setup's table, tried first: the refusal and its cause, each a line of its own.
+TEST(ChartSession, ATableThatCannotBeUsedIsRefusedWithItsCause) {
+    session_run run(chart_item + "t.csv\rab\r" + leave_program,
+                    {{"t.csv", fruit}, {"/opt/tavrel/tavrel.cfg", "Braille=/dev/zero\r\n"}});
+    EXPECT_EQ(run.io.report_from("No braille table"),
+              (lines{"No braille table can be made of /dev/zero.", "it is not an ordinary file.",
+                     "Skipping image operation."}));
+    EXPECT_EQ(max_dot(run.image_a()), 0);
+}
+
 }  // namespace
 }  // namespace tg

@@ -881,7 +881,7 @@ TEST_F(CommandLine, ATableOfNumbersIsDrawnAsItsChart) {
          "tavrel: fruit.csv: The chart needs 57 dots across; the page has 40.\n"},
         {{"show", "fruit.csv", "--table", "nosuch.ctb"},
          1,
-         "tavrel: fruit.csv: No braille table can be made of nosuch.ctb.\n"},
+         "tavrel: fruit.csv: No braille table can be made of nosuch.ctb: loading it failed.\n"},
         {{"show", "six.dot", "--chart", "bars"},
          2,
          "tavrel: --chart and --title take a table of numbers (.csv); six.dot is not one.\n"},

@@ -5,6 +5,7 @@
 
 #include "base/file_messages.h"
 #include "base/format_text.h"
+#include "draw/braille_translator.h"
 #include "files/braille_file.h"
 #include "files/dot_file.h"
 #include "files/tav_file.h"
@@ -73,8 +74,9 @@ outcome read_picture_page(const picture_file& file, picture_decoder& picture, in
         return why;
     }
     if (drawn.drawing.placing && !drawn.drawing.placing->table_loads) {
-        drawn.said.fail(
-            format_text("No braille table can be made of %s.", setup.braille_table.c_str()));
+        drawn.said.fail_because(
+            format_text("No braille table can be made of %s.", setup.braille_table.c_str()),
+            braille_table_trouble(setup.braille_table).value_or(""));
     }
     return drawn.said;
 }
@@ -149,7 +151,7 @@ outcome read_picture(platform& io, tavrel& image, const std::string& name, int p
             const chart_outcome drawn = draw_chart(image, *reading.table, chart);
             outcome read;
             if (drawn.dots_7_8_dropped) read.remark(dots_7_8_left_out);
-            if (!drawn.drawn) read.fail(name + ": " + drawn.refusal);
+            if (!drawn.drawn) read.fail_because(name + ": " + drawn.refusal, drawn.cause);
             return read;
         }
         case picture_kind::picture:
