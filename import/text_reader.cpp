@@ -229,7 +229,7 @@ text_reading text_reader::read(const gray_picture& picture) {
     const std::vector<recognized_word> read_words =
         read_part(reader, picture, {0, 0, picture.width, picture.height}, first);
     const uint32_t usual_height = usual_word_height(read_words);
-    const std::vector<recognized_word> words = print_only(read_words, picture.height, usual_height);
+    const std::vector<recognized_word> words = print_only(read_words, picture, usual_height);
     for (const line_words& line : lines_of(words)) {
         // The line's height in the pixels it was read at.
         const uint32_t line_pixels = (line.box.bottom - line.box.top) * first;
@@ -241,7 +241,7 @@ text_reading text_reader::read(const gray_picture& picture) {
         // An enlarged reading may split the line or join it with a neighbour's words; its lines
         // all take this one's place.
         const std::vector<recognized_word> small =
-            print_only(read_small_line(reader, picture, line.box), picture.height, usual_height);
+            print_only(read_small_line(reader, picture, line.box), picture, usual_height);
         for (const line_words& again : lines_of(small)) {
             const std::optional<text_line> kept = kept_line(again.words);
             if (kept) reading.lines.push_back(*kept);
