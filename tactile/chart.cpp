@@ -94,7 +94,9 @@ private:
     void draw_values();
     void draw_key();
     std::optional<refused> draw_names_below();
-    std::optional<refused> place_below(const std::vector<uint8_t>& cells, int first_cell);
+    std::optional<refused> place_below(const std::vector<uint8_t>& cells, int first_cell,
+                                       int from_row);
+    int lowest_bar_row(int category) const;
     int key_line() const;
 
     tavrel& image;
@@ -306,11 +308,12 @@ void chart_drawing::draw_key() {
     }
 }
 
-std::optional<refused> chart_drawing::place_below(const std::vector<uint8_t>& cells,
-                                                  int first_cell) {
+// On the first free cell line below the row.
+std::optional<refused> chart_drawing::place_below(const std::vector<uint8_t>& cells, int first_cell,
+                                                  int from_row) {
     if (cells.empty()) return std::nullopt;
     const int count = static_cast<int>(cells.size());
-    for (int line = axis_row / cell_height + 1; (line + 1) * cell_height <= image.height; ++line) {
+    for (int line = from_row / cell_height + 1; (line + 1) * cell_height <= image.height; ++line) {
         const cell_run run{line, first_cell, count};
         if (cells_fit(image, run) && place_is_free(image, run)) {
             write_cells(image, line, first_cell, cells);
@@ -320,12 +323,25 @@ std::optional<refused> chart_drawing::place_below(const std::vector<uint8_t>& ce
     return refused{too_high(image.height + 2 * cell_height, image.height)};
 }
 
+// The lowest row of the category's bars: a bar below 0 is hollow, and a name inside its
+// outline would be read as part of it.
+int chart_drawing::lowest_bar_row(int category) const {
+    int lowest = axis_row;
+    if (request.kind != chart_kind::bars) return lowest;
+    for (const auto& column : table.values) {
+        const std::optional<double>& v = column[static_cast<std::size_t>(category)];
+        if (v) lowest = std::max(lowest, values.row_of(*v));
+    }
+    return lowest;
+}
+
 std::optional<refused> chart_drawing::draw_names_below() {
     if (numeric_x) {
         for (int i = 0; i < xs.ticks.count; ++i) {
             const std::vector<uint8_t>& cells =
                 labels.cells(tick_text(xs.ticks, i, table.decimal_mark));
-            if (const auto problem = place_below(cells, xs.column(i) / cell_width)) return problem;
+            if (const auto problem = place_below(cells, xs.column(i) / cell_width, axis_row))
+                return problem;
         }
         return std::nullopt;
     }
@@ -336,7 +352,7 @@ std::optional<refused> chart_drawing::draw_names_below() {
             labels.cells(name_fits[r] ? table.categories[r] : category_number(r));
         const int first =
             categories.left(i) / cell_width + (group_cells - static_cast<int>(cells.size())) / 2;
-        if (const auto problem = place_below(cells, first)) return problem;
+        if (const auto problem = place_below(cells, first, lowest_bar_row(i))) return problem;
     }
     return std::nullopt;
 }

@@ -287,6 +287,19 @@ TEST(PointChart, EverySymbolReadsBackThroughBothAxes) {
     }
 }
 
+// A bar below 0 is hollow: its category's name stands below it, not inside its outline.
+TEST(BarChart, ANameStandsBelowItsBarBelowZero) {
+    const drawn_chart made = chart_of("Week,Change\n1,4\n2,-9\n3,6\n", chart_kind::bars, "Change");
+    ASSERT_TRUE(made.outcome.drawn) << made.outcome.refusal;
+    const chart_reading chart = read_chart(made.image, table_name);
+    expect_labels(made.image, chart, {"1", "2", "3"});
+    const std::vector<read_bar> bars = read_bars(made.image, chart);
+    ASSERT_EQ(bars.size(), 3u);
+    const cell_run name = chart.labels_reading("2").front();
+    // The name's top row is below the bar's bottom.
+    EXPECT_GT(name.line * 3, bars[1].end_row);
+}
+
 // The key's samples stand whole at the top of the page when there is no title: the first
 // sample is the topmost thing in the key's first 3 cells, and it is all there.
 TEST(Chart, TheKeysFirstSampleStandsWholeWithoutATitle) {
