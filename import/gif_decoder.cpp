@@ -136,10 +136,7 @@ public:
         if (counting.gif == nullptr) return fail(counting.error);
         full = {static_cast<uint32_t>(std::max(0, counting.gif->SWidth)),
                 static_cast<uint32_t>(std::max(0, counting.gif->SHeight))};
-        if (!picture_size_allowed(full)) {
-            failure = picture_size_refusal(full);
-            return false;
-        }
+        if (!allow_size(full)) return false;
         for (;;) {
             GifRecordType type = UNDEFINED_RECORD_TYPE;
             if (DGifGetRecordType(counting.gif, &type) == GIF_ERROR) {

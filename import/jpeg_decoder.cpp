@@ -141,15 +141,12 @@ public:
 
     bool start() {
         if (!created) {
-            failure = "There is not enough memory to read the picture.";
+            failure = no_memory_for_picture;
             return false;
         }
         if (!guarded(*reader, step::header, nullptr) || !fail_on_damage()) return false;
         full = {reader->info.image_width, reader->info.image_height};
-        if (!picture_size_allowed(full)) {
-            failure = picture_size_refusal(full);
-            return false;
-        }
+        if (!allow_size(full)) return false;
         // CMYK pictures are not turned into gray by the library; they come as CMYK.
         cmyk =
             reader->info.jpeg_color_space == JCS_CMYK || reader->info.jpeg_color_space == JCS_YCCK;

@@ -220,10 +220,7 @@ private:
         const picture_size expected{
             static_cast<uint32_t>(std::min(1e9, points.width * dpi / points_per_inch + 1)),
             static_cast<uint32_t>(std::min(1e9, points.height * dpi / points_per_inch + 1))};
-        if (!picture_size_allowed(expected)) {
-            failure = picture_size_refusal(expected);
-            return false;
-        }
+        if (!allow_size(expected)) return false;
         const std::string number = std::to_string(page + 1);
         std::vector<std::string> command{
             "pdftoppm", "-r", format_text("%.3f", dpi), "-f", number, "-l", number, "-"};

@@ -69,7 +69,19 @@ public:
 
     // Why the last call failed, in plain words; empty while all goes well.
     std::string failure;
+
+protected:
+    // Whether a page of the size is read; when it is not, the failure says why.
+    bool allow_size(picture_size size) {
+        if (picture_size_allowed(size)) return true;
+        failure = picture_size_refusal(size);
+        return false;
+    }
 };
+
+// Why a decoder stopped when it could not get the memory it needed.
+inline constexpr const char* no_memory_for_picture =
+    "There is not enough memory to read the picture.";
 
 // The pixels of a side of size pixels in rows reduced by reduction, rounded up.
 inline uint32_t reduced_side(uint32_t size, int reduction) {

@@ -51,7 +51,7 @@ public:
 
     bool start() {
         if (context == nullptr) {
-            failure = "There is not enough memory to read the picture.";
+            failure = no_memory_for_picture;
             return false;
         }
         spng_set_png_stream(context, read_from_file, file.get());
@@ -64,10 +64,7 @@ public:
                           : reason_of(error);
             return false;
         }
-        if (!picture_size_allowed(size())) {
-            failure = picture_size_refusal(size());
-            return false;
-        }
+        if (!allow_size(size())) return false;
         return true;
     }
 

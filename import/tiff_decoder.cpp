@@ -62,10 +62,7 @@ public:
         }
         fields = reader->fields();
         full = {fields.width, fields.height};
-        if (!picture_size_allowed(full)) {
-            failure = picture_size_refusal(full);
-            return false;
-        }
+        if (!allow_size(full)) return false;
         const uint16_t bits = fields.bits;
         const bool gray_bits = bits == 1 || bits == 2 || bits == 4 || bits == 8 || bits == 16;
         const bool whole_numbers = fields.sample_format == tiff_sample_format::unsigned_integer;

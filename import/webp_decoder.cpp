@@ -34,7 +34,7 @@ constexpr uint64_t animation_pixel_limit = 50'000'000;
 std::string reason_of(VP8StatusCode status) {
     switch (status) {
         case VP8_STATUS_OUT_OF_MEMORY:
-            return "There is not enough memory to read the picture.";
+            return no_memory_for_picture;
         case VP8_STATUS_NOT_ENOUGH_DATA:
             return "The file ends before the picture does.";
         case VP8_STATUS_UNSUPPORTED_FEATURE:
@@ -51,10 +51,7 @@ public:
     bool start() {
         if (!read_head()) return false;
         full = {static_cast<uint32_t>(features.width), static_cast<uint32_t>(features.height)};
-        if (!picture_size_allowed(full)) {
-            failure = picture_size_refusal(full);
-            return false;
-        }
+        if (!allow_size(full)) return false;
         return !features.has_animation || start_animation();
     }
     ~webp_decoder() override {
@@ -111,7 +108,7 @@ public:
 
 private:
     bool out_of_memory() {
-        failure = "There is not enough memory to read the picture.";
+        failure = no_memory_for_picture;
         return false;
     }
 
