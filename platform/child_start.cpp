@@ -257,7 +257,10 @@ trial_end run_trial(const std::function<bool()>& work, long milliseconds,
     }
     if (child < 0) return trial_end::failed;
     int status = 0;
-    for (long waited = 0;; waited += grace_step_ms) {
+    // The copy mostly ends within a few milliseconds, and the program waits for it: it is
+    // looked at every millisecond.
+    const long step = 1;
+    for (long waited = 0;; waited += step) {
         const pid_t ended = ::waitpid(child, &status, WNOHANG);
         if (ended == child) break;
         if (ended < 0 && errno != EINTR) return trial_end::failed;
@@ -267,7 +270,7 @@ trial_end run_trial(const std::function<bool()>& work, long milliseconds,
             }
             return trial_end::timed_out;
         }
-        pause_ms(std::min(grace_step_ms, milliseconds - waited + 1));
+        pause_ms(std::min(step, milliseconds - waited + 1));
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? trial_end::succeeded : trial_end::failed;
 }

@@ -7,6 +7,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -104,6 +106,21 @@ TEST(ChildStart, APageRendererRunsUnderItsMemoryLimit) {
         request.memory_limit = std::size_t{1} << 30;
         EXPECT_EQ(run_host_child(request).end, c.end);
     }
+}
+
+// A trial whose work ends at once is answered about as soon: every braille table is first loaded
+// in one, so each labelled picture or chart of the command line waits for it.
+TEST(ChildStart, AQuickTrialIsAnsweredSoon) {
+    long fastest = 1'000'000;
+    for (int run = 0; run < 3; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(run_trial([] { return true; }, 10'000, 0), trial_end::succeeded);
+        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - start);
+        fastest = std::min(fastest, static_cast<long>(took.count()));
+    }
+    EXPECT_LT(fastest, 20);
+    EXPECT_EQ(run_trial([] { return false; }, 10'000, 0), trial_end::failed);
 }
 
 }  // namespace
