@@ -582,6 +582,29 @@ TEST_F(CommandLine, TextPutsThePrintOfATactileDrawingIntoBrailleOrClearsIt) {
               "tavrel: --text reads the words of a tactile drawing; add --tactile.\n");
 }
 
+TEST_F(CommandLine, TheReadPrintIsWrittenInTheBrailleTableThatTableNames) {
+    ASSERT_TRUE(text_pictures_available());
+    std::vector<printed_text> print;
+    for (int i = 0; i < 4; ++i) print.push_back({20, 100 + 50 * i, 30, "Northern harbour traffic"});
+    folder.write("words.png",
+                 png_of_svg(svg_page(1260, 1260, {{480, 0, 780, 1000, "#203060"}}, print)));
+    const program_file_result contracted = run({"convert", "words.png", "words.brf", "--tactile",
+                                                "--text", "braille", "--table", "en-ueb-g2.ctb"});
+    EXPECT_EQ(contracted.status, 0);
+    // The labels in the picture are contracted braille, not the setup's uncontracted.
+    const std::string brf = folder.read("words.brf");
+    EXPECT_NE(brf.find(",NOR!RN H>B\\R TRA6IC"), std::string::npos) << brf;
+    EXPECT_EQ(brf.find("HARBOUR"), std::string::npos) << brf;
+
+    const program_file_result unusable =
+        run({"show", "words.png", "--tactile", "--text", "braille", "--table", "nosuch.ctb"});
+    EXPECT_EQ(unusable.status, 1);
+    EXPECT_EQ(unusable.err,
+              "tavrel: words.png: Drawn from 2 colours (2 background, 0 textured): 176 dots "
+              "raised.\ntavrel: No braille table can be made of nosuch.ctb: loading it "
+              "failed.\n");
+}
+
 TEST_F(CommandLine, ASetupFileTooLargeToReadIsSaidAndTheDefaultsAreUsed) {
     // A copy of the program beside a sparse setup file of 1 GB that begins with a page size.
     const std::string program = folder / "tavrel";

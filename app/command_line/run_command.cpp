@@ -70,8 +70,11 @@ public:
         tavrel& image = *state->image_slots[0];
         const chart_request chart{options.chart.value_or(chart_kind::bars),
                                   options.title.value_or(""), labels_table()};
+        // The read print becomes labels, so it takes the labels' table.
+        printer reading_setup = *state->setup;
+        reading_setup.braille_table = labels_table();
         done = read_picture(io, image, request.input, options.page.value_or(1), options.tactile,
-                            options.text, *state->setup, chart);
+                            options.text, reading_setup, chart);
         if (const auto problem = done.failure()) return fail(*problem);
         if (const auto problem = apply_options(image)) {
             return fail(request.input + ": " + *problem);
