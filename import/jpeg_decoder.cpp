@@ -168,6 +168,7 @@ public:
 
     // A colour picture is then decoded to its luminance and colour differences, so that its
     // darkness is the very luminance the gray reading gives.
+    bool holds_colour() const override { return reader->info.jpeg_color_space != JCS_GRAYSCALE; }
     bool ask_colour() override {
         if (begun) return false;
         colour_wanted = true;

@@ -62,6 +62,9 @@ public:
     // Asks, before the first row, for the colour of every pixel beside its darkness. True when
     // the decoder agrees: from then on every row's colour is filled.
     virtual bool ask_colour() { return false; }
+    // Whether the page can hold any colour but grey: false when the file says every pixel is
+    // grey (a gray PNG or JPEG), so that a reader needing colour can spare asking for it.
+    virtual bool holds_colour() const { return true; }
     // Rows come from the top down, so that the reading may stop below the part in view.
     virtual bool rows_in_order() const { return true; }
     // The next row; false at the end of the page, or on damage with the failure said.

@@ -72,6 +72,10 @@ public:
     bool open_page(int) override { return true; }
     picture_size size() const override { return {header.width, header.height}; }
     bool rows_in_order() const override { return header.interlace_method == 0; }
+    bool holds_colour() const override {
+        return header.color_type != SPNG_COLOR_TYPE_GRAYSCALE &&
+               header.color_type != SPNG_COLOR_TYPE_GRAYSCALE_ALPHA;
+    }
     bool ask_colour() override {
         if (begun) return false;
         colour_wanted = true;

@@ -43,6 +43,10 @@ picture_cells::picture_cells(const cell_layout& layout, picture_size decoded)
         grid_height = shape.dot_rows * shape.cells_per_dot;
     }
     sums.resize(static_cast<std::size_t>(grid_width) * static_cast<std::size_t>(grid_height));
+    if (shape.enlarge == 1) {
+        const int pixels_per_cell = shape.scale / shape.reduction / shape.cells_per_dot;
+        colour_step = static_cast<uint32_t>(std::max(1, pixels_per_cell / 4));
+    }
     cell_of_column.resize(size.width);
     for (uint32_t x = 0; x < size.width; ++x) {
         const int cell = cell_of(x, grid_width);
@@ -72,18 +76,14 @@ uint32_t picture_cells::rows_needed() const {
 }
 
 void picture_cells::add_pixel(cell_sums& cell, const uint8_t* colour, uint8_t darkness) {
-    if (colour != nullptr) {
-        cell.red += colour[0];
-        cell.green += colour[1];
-        cell.blue += colour[2];
-    } else {
-        const auto grey = static_cast<uint32_t>(255 - darkness);
-        cell.red += grey;
-        cell.green += grey;
-        cell.blue += grey;
-    }
+    cell.darkness += darkness;
     ++cell.count;
     cell.darkest = std::max(cell.darkest, darkness);
+    if (colour == nullptr) return;
+    cell.red += colour[0];
+    cell.green += colour[1];
+    cell.blue += colour[2];
+    ++cell.coloured;
 }
 
 void picture_cells::add_row(const picture_row& row, const uint8_t* colour) {
@@ -102,6 +102,7 @@ void picture_cells::add_row(const picture_row& row, const uint8_t* colour) {
     };
     if (row.step_x == 1 && row.first_x == 0) {
         const uint32_t have = std::min(row.count, size.width);
+        const bool colour_line = colour != nullptr && row.y % colour_step == 0;
         // Each run summed in locals first, so that the loops stay simple enough to be
         // vectorized: the page of a scan holds millions of pixels.
         for (const run& r : runs) {
@@ -115,19 +116,14 @@ void picture_cells::add_row(const picture_row& row, const uint8_t* colour) {
                 darkest = std::max(darkest, row.darkness[x]);
             }
             cell.darkest = darkest;
-            const uint32_t count = to - r.from;
-            cell.count += count;
-            if (colour == nullptr) {
-                const uint32_t grey = count * 255 - dark_sum;
-                cell.red += grey;
-                cell.green += grey;
-                cell.blue += grey;
-                continue;
-            }
+            cell.darkness += dark_sum;
+            cell.count += to - r.from;
+            if (!colour_line) continue;
             uint32_t red = 0;
             uint32_t green = 0;
             uint32_t blue = 0;
-            for (uint32_t x = r.from; x < to; ++x) {
+            uint32_t coloured = 0;
+            for (uint32_t x = r.from; x < to; x += colour_step, ++coloured) {
                 red += colour[x * 3];
                 green += colour[x * 3 + 1];
                 blue += colour[x * 3 + 2];
@@ -135,6 +131,7 @@ void picture_cells::add_row(const picture_row& row, const uint8_t* colour) {
             cell.red += red;
             cell.green += green;
             cell.blue += blue;
+            cell.coloured += coloured;
         }
         if (edge_row) {
             for (uint32_t x = 0; x < have; ++x) keep_edge(x);
@@ -180,10 +177,17 @@ colour_grid picture_cells::mean_colours() const {
                 }
                 continue;
             }
-            const uint32_t half = cell.count / 2;
-            to[0] = static_cast<uint8_t>((cell.red + half) / cell.count);
-            to[1] = static_cast<uint8_t>((cell.green + half) / cell.count);
-            to[2] = static_cast<uint8_t>((cell.blue + half) / cell.count);
+            if (cell.coloured == 0) {
+                // A grey picture, or a cell whose lines were all passed over for colour.
+                const auto grey =
+                    static_cast<uint8_t>(255 - (cell.darkness + cell.count / 2) / cell.count);
+                std::fill_n(to, 3, grey);
+                continue;
+            }
+            const uint32_t half = cell.coloured / 2;
+            to[0] = static_cast<uint8_t>((cell.red + half) / cell.coloured);
+            to[1] = static_cast<uint8_t>((cell.green + half) / cell.coloured);
+            to[2] = static_cast<uint8_t>((cell.blue + half) / cell.coloured);
         }
     }
     return grid;

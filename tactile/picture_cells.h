@@ -58,20 +58,27 @@ private:
         int cell = 0;
     };
     struct cell_sums {
+        // Every pixel's darkness is summed and its darkest kept; the colour is summed over the
+        // pixels of every colour_step-th column and line only, coloured of them.
+        uint32_t darkness = 0;
+        uint32_t count = 0;
         uint32_t red = 0;
         uint32_t green = 0;
         uint32_t blue = 0;
-        uint32_t count = 0;
+        uint32_t coloured = 0;
         uint8_t darkest = 0;
     };
     int cell_of(uint32_t decoded, int dots) const;
-    void add_pixel(cell_sums& cell, const uint8_t* colour, uint8_t darkness);
+    static void add_pixel(cell_sums& cell, const uint8_t* colour, uint8_t darkness);
     const cell_sums& cell_at(int x, int y) const;
 
     cell_layout shape;
     picture_size size;
     // The grid is kept at one cell a pixel for an enlarged picture and spread afterwards.
     int grid_width = 0;
+    // A mean colour needs far fewer pixels than the darkest pixel does: in cells of 8 pixels
+    // or more, every second (or further) pixel of every second line is enough.
+    uint32_t colour_step = 1;
     int grid_height = 0;
     std::vector<int> cell_of_column;
     std::vector<run> runs;

@@ -46,7 +46,8 @@ tactile_picture_result draw_tactile_picture_boxes_later(
     result.enlarge = enlargement_for(image);
     const int asked = result.enlarge == 1 ? reduction_asked(image.scale) : 1;
     const int reduction = asked > 1 ? page.reduce(asked) : 1;
-    const bool in_colour = page.ask_colour();
+    // A grey page's colour is white less its darkness, which the cells work out themselves.
+    const bool in_colour = page.holds_colour() && page.ask_colour();
     const picture_size decoded{reduced_side(full.width, reduction),
                                reduced_side(full.height, reduction)};
     picture_cells cells{layout_for(image, result.enlarge, reduction), decoded};

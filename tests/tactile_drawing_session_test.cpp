@@ -2,6 +2,7 @@
 // the questions on the prompt line, the Report Panel lines and the dots of the slots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,29 @@ TEST(TactileDrawingItem, ACompressedChartKeepsItsFaintGridOffThePanel) {
     EXPECT_GE(m.outline_cover, 0.9);
     EXPECT_GE(m.stroke_cover, 0.9);
     EXPECT_EQ(m.stray_dots + m.specks, 0);
+}
+
+TEST(TactileDrawingItem, AGreyPictureDrawsTheSameFromGreyAndFromColourFiles) {
+    // The two countries in grey levels: as an 8-bit gray PNG, read without asking for colour,
+    // and as an RGB PNG of the same levels, read in colour.
+    const test_picture coloured = encoded_picture(two_countries());
+    test_picture grey = blank_picture(coloured.width, coloured.height);
+    test_picture grey_rgb = grey;
+    grey_rgb.colours.resize(coloured.colours.size());
+    for (std::size_t i = 0; i < grey.levels.size(); ++i) {
+        const int level = (299 * coloured.colours[i * 3] + 587 * coloured.colours[i * 3 + 1] +
+                           114 * coloured.colours[i * 3 + 2] + 500) /
+                          1000;
+        grey.levels[i] = static_cast<uint8_t>(level);
+        std::fill_n(&grey_rgb.colours[i * 3], 3, static_cast<uint8_t>(level));
+    }
+    session_run from_grey(tactile_into_a("grey.png") + leave_program,
+                          {{"grey.png", png_bytes(grey, png_kind::gray8)}});
+    session_run from_rgb(tactile_into_a("rgb.png") + leave_program,
+                         {{"rgb.png", png_bytes(grey_rgb, png_kind::rgb8)}});
+    EXPECT_EQ(from_grey.io.report_lines, from_rgb.io.report_lines);
+    EXPECT_TRUE(from_grey.image_a() == from_rgb.image_a());
+    EXPECT_GT(grid_dots(from_grey.image_a()), 500);
 }
 
 TEST(TactileDrawingItem, UndoTakesTheWholeDrawingBack) {
