@@ -288,10 +288,11 @@ void chart_drawing::draw_values() {
     }
 }
 
-// The key's samples reach the row above their cell line: with no title the key starts a line
-// down, so that the first sample stays on the page.
+// The key's samples reach the row above their cell line: with no title a key that starts with a
+// sample starts a line down, so that the sample stays on the page. The series come first.
 int chart_drawing::key_line() const {
-    return request.title.empty() ? 1 : 2;
+    if (!request.title.empty()) return 2;
+    return !key.empty() && key.front().series ? 1 : 0;
 }
 
 void chart_drawing::draw_key() {

@@ -337,6 +337,18 @@ TEST(Chart, TheKeysFirstSampleStandsWholeWithoutATitle) {
     }
 }
 
+// With no title and no sample, the key's first entry is the page's first cell line.
+TEST(Chart, AKeyOfCategoriesAloneStartsTheFirstLine) {
+    const drawn_chart made =
+        chart_of("Item,Count\nThe longest name of all,8\nG,9\n", chart_kind::bars);
+    ASSERT_TRUE(made.outcome.drawn) << made.outcome.refusal;
+    const std::vector<cell_run> entry =
+        read_chart(made.image, table_name).labels_reading("1 The longest name of all");
+    ASSERT_EQ(entry.size(), 1u);
+    EXPECT_EQ(entry.front().line, 0);
+    EXPECT_EQ(entry.front().first, 0);
+}
+
 // A name of one cell with few dots would be a stray dot or a speck standing alone: every key's
 // sample reaches to the blank cell before its name.
 TEST(Chart, ShortNamesInTheKeyStandByTheirSamples) {
