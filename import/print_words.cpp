@@ -1,6 +1,7 @@
 #include "import/print_words.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 
@@ -17,8 +18,10 @@ bool one_character(const std::string& text) {
            }) == 1;
 }
 
-// The paper about the letters: the middle darkness of the box's outermost pixels, so that
-// white print on a coloured bar has the bar for its paper.
+// The paper about the letters: the commonest shade of the box's outermost pixels (in steps of
+// paper_shade_step), so that white print on a coloured bar has the bar for its paper; the
+// middle of those. A tight box touches its letters on every side, and narrow letters ("in",
+// "15") fill much of its edge, so the middle of the whole edge could be their grey outline.
 uint8_t paper_of(const gray_picture& picture, uint32_t left, uint32_t top, uint32_t right,
                  uint32_t bottom) {
     std::vector<uint8_t> edge;
@@ -31,6 +34,12 @@ uint8_t paper_of(const gray_picture& picture, uint32_t left, uint32_t top, uint3
             edge.push_back(row[right - 1]);
         }
     }
+    std::array<std::size_t, 256 / paper_shade_step> shades{};
+    for (const uint8_t darkness : edge) ++shades[darkness / paper_shade_step];
+    const auto commonest =
+        static_cast<uint8_t>(std::max_element(shades.begin(), shades.end()) - shades.begin());
+    std::erase_if(
+        edge, [commonest](uint8_t darkness) { return darkness / paper_shade_step != commonest; });
     const auto middle = edge.begin() + static_cast<std::ptrdiff_t>(edge.size() / 2);
     std::nth_element(edge.begin(), middle, edge.end());
     return *middle;

@@ -20,6 +20,8 @@ constexpr uint32_t lone_letter_height_factor = 2;
 constexpr uint32_t most_ink_percent = 50;
 // A pixel at least this much darker or lighter than the paper about the word is ink.
 constexpr uint8_t ink_darkness = 64;
+// The paper is the commonest shade about the word, its shades counted in steps of this.
+constexpr uint8_t paper_shade_step = 16;
 
 // The middle height of the confident words of more than one character; 0 when there is none.
 uint32_t usual_word_height(const std::vector<recognized_word>& words);

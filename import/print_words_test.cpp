@@ -70,5 +70,22 @@ TEST(PrintWords, SolidMarksAreNoLetters) {
               (std::vector<std::string>{"Bold", "tint", "Blue"}));
 }
 
+TEST(PrintWords, NarrowLettersThatFillMuchOfTheirBoxEdgeArePrint) {
+    // "in" or "15" of a plotting library's chart, its tight box touching the strokes all round:
+    // on its edge white is the commonest shade, yet less than half of it, beside black stems, a
+    // foot and the grey of smoothed outlines.
+    gray_picture picture = paper(400);
+    const auto set = [&picture](uint32_t x, uint32_t y, uint8_t dark) {
+        picture.darkness[std::size_t{y} * picture.width + x] = dark;
+    };
+    for (uint32_t y = 120; y < 140; ++y) {
+        set(100, y, 255);
+        set(159, y, 100);
+    }
+    for (uint32_t x = 100; x < 160; ++x) set(x, 139, x < 130 ? 255 : 150);
+    EXPECT_EQ(texts_of(print_only({word("in", 120, 140)}, picture, 20)),
+              std::vector<std::string>{"in"});
+}
+
 }  // namespace
 }  // namespace tg
