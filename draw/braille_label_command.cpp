@@ -25,7 +25,6 @@ namespace tg {
 namespace {
 
 constexpr const char* gray_refusal = "Braille labels not allowed in a gray scale image.";
-constexpr const char* no_table = "No braille table can be made of %s.";
 constexpr const char* table_chosen = "Braille labels use the table %s.";
 constexpr const char* control_refusal = "A label cannot hold control characters.";
 constexpr const char* touch_question =
@@ -275,8 +274,9 @@ void braille_label_command(dialogue& ui, std::string& table) {
 }
 
 std::vector<std::string> no_table_lines(const std::string& table) {
-    std::vector<std::string> lines{format_text(no_table, table.c_str())};
-    if (const auto why = braille_table_trouble(table)) lines.push_back(*why);
+    const outcome_line refusal = no_table_failure(table, table);
+    std::vector<std::string> lines{refusal.text};
+    if (!refusal.cause.empty()) lines.push_back(refusal.cause);
     return lines;
 }
 

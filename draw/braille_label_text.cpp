@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "base/format_text.h"
 #include "draw/braille_translator.h"
 
 namespace tg {
@@ -11,6 +12,11 @@ namespace {
 constexpr uint8_t six_dots = 0x3f;
 
 }  // namespace
+
+outcome_line no_table_failure(const std::string& name, const std::string& table) {
+    return {line_role::failure, format_text("No braille table can be made of %s.", name.c_str()),
+            panel_fit::at_blanks, braille_table_trouble(table).value_or("")};
+}
 
 std::optional<label_cells> translate_label(const std::string& table, std::u32string_view text) {
     const std::optional<std::vector<uint8_t>> cells = braille_from_text(table, text);

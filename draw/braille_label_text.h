@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/outcome.h"
 #include "draw/braille_label.h"
 #include "image/tavrel.h"
 
@@ -20,6 +21,11 @@ struct label_cells {
     // so they were left out.
     bool dots_7_8_dropped = false;
 };
+
+// Why the table cannot be used: the failure "No braille table can be made of NAME." (split at
+// blanks on the panel), the table's trouble as its cause; name is the table's name as it is to
+// be written.
+outcome_line no_table_failure(const std::string& name, const std::string& table);
 
 // The text translated with the table; nothing when the table cannot be loaded.
 std::optional<label_cells> translate_label(const std::string& table, std::u32string_view text);

@@ -9,7 +9,7 @@
 
 #include "base/format_text.h"
 #include "draw/braille_label.h"
-#include "draw/braille_translator.h"
+#include "draw/braille_label_text.h"
 #include "tactile/chart_places.h"
 
 namespace tg {
@@ -142,9 +142,8 @@ std::optional<refused> chart_drawing::draw() {
         return refused{"The numbers are too large for a chart."};
     }
     if (!labels.table_loads()) {
-        return refused{
-            format_text("No braille table can be made of %s.", request.braille_table.c_str()),
-            braille_table_trouble(request.braille_table).value_or("")};
+        const outcome_line why = no_table_failure(request.braille_table, request.braille_table);
+        return refused{why.text, why.cause};
     }
     // The value labels end 2 cells before the tick's left dot, the first dot of a cell: the
     // axis is the second dot of that cell.

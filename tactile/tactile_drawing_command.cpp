@@ -6,7 +6,7 @@
 
 #include "base/file_messages.h"
 #include "base/format_text.h"
-#include "draw/braille_translator.h"
+#include "draw/braille_label_text.h"
 #include "import/picture_dots.h"
 #include "import/picture_questions.h"
 #include "import/viewport_dialogue.h"
@@ -24,9 +24,10 @@ namespace {
 void say_placing(dialogue& ui, const printer& setup, const print_drawing& drawing,
                  const tavrel& image) {
     if (!drawing.placing->table_loads) {
-        ui.say_fitted(format_text("No braille table can be made of %s.",
-                                  shown_name(setup.braille_table).c_str()));
-        if (const auto why = braille_table_trouble(setup.braille_table)) ui.say(*why);
+        outcome refused;
+        refused.lines.push_back(
+            no_table_failure(shown_name(setup.braille_table), setup.braille_table));
+        ui.tell(refused);
         return;
     }
     const int lines = static_cast<int>(drawing.found.reading.lines.size());

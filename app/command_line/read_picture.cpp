@@ -5,7 +5,7 @@
 
 #include "base/file_messages.h"
 #include "base/format_text.h"
-#include "draw/braille_translator.h"
+#include "draw/braille_label_text.h"
 #include "files/braille_file.h"
 #include "files/dot_file.h"
 #include "files/tav_file.h"
@@ -74,9 +74,7 @@ outcome read_picture_page(const picture_file& file, picture_decoder& picture, in
         return why;
     }
     if (drawn.drawing.placing && !drawn.drawing.placing->table_loads) {
-        drawn.said.fail_because(
-            format_text("No braille table can be made of %s.", setup.braille_table.c_str()),
-            braille_table_trouble(setup.braille_table).value_or(""));
+        drawn.said.lines.push_back(no_table_failure(setup.braille_table, setup.braille_table));
     }
     return drawn.said;
 }

@@ -180,13 +180,9 @@ private:
         const std::vector<std::string> lines = label_result_lines(placed, table);
         if (placed.outcome == label_outcome::no_table) {
             // One line: the table's refusal, then what made it ("...: loading it failed.").
-            std::string refusal;
-            for (const std::string& line : no_table_lines(table)) {
-                if (!refusal.empty()) refusal.back() = ':';
-                refusal += (refusal.empty() ? "" : " ") + line;
-            }
             return format_text("The label \"%s\" at cell line %d, cell %d: %s", label.text.c_str(),
-                               label.line, label.cell, refusal.c_str());
+                               label.line, label.cell,
+                               no_table_failure(table, table).sentence().c_str());
         }
         if (placed.outcome != label_outcome::placed) {
             return format_text("The label \"%s\" at cell line %d, cell %d: %s", label.text.c_str(),
