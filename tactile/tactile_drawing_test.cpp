@@ -300,5 +300,17 @@ TEST(TactileDrawing, SamePictureGivesTheSameDotsAndBlankBoxesStayBlank) {
     EXPECT_GT(boxed.result.summary->raised, 200);
 }
 
+TEST(TactileDrawing, DrawnLineCountsInTheSingularForOne) {
+    const struct {
+        tactile_summary drawn;
+        const char* line;
+    } cases[] = {
+        {{1, 1, 0, 1}, "Drawn from 1 colour (1 background, 0 textured): 1 dot raised."},
+        {{1, 1, 0, 0}, "Drawn from 1 colour (1 background, 0 textured): 0 dots raised."},
+        {{5, 2, 3, 1237}, "Drawn from 5 colours (2 background, 3 textured): 1237 dots raised."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(drawn_line(c.drawn), c.line);
+}
+
 }  // namespace
 }  // namespace tg

@@ -25,8 +25,9 @@ int reduction_asked(int scale) {
 }  // namespace
 
 std::string drawn_line(const tactile_summary& drawn) {
-    return format_text("Drawn from %d colours (%d background, %d textured): %d dots raised.",
-                       drawn.classes, drawn.backgrounds, drawn.textures, drawn.raised);
+    return format_text("Drawn from %s (%d background, %d textured): %s raised.",
+                       counted(drawn.classes, "colour", "colours").c_str(), drawn.backgrounds,
+                       drawn.textures, counted(drawn.raised, "dot", "dots").c_str());
 }
 
 tactile_picture_result draw_tactile_picture(picture_decoder& page, page_size dots,
