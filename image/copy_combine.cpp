@@ -40,6 +40,8 @@ void copy_image(tavrel& target, const tavrel& source) {
         }
     }
     copy_viewport(target, source);
+    // The numbers of the picture's read print are explained by its key.
+    target.key = source.key;
 }
 
 bool exchange_images(slot_table& image_slots, uint8_t first, uint8_t second) {

@@ -21,8 +21,8 @@ enum class combine_result {
 };
 
 // Gives the target the source's size, clears all its cells and copies every dot through
-// set_dot (so values of 32768 and more arrive as 0), then the import viewport. The margins are
-// not copied.
+// set_dot (so values of 32768 and more arrive as 0), then the import viewport and the key of
+// its read print. The margins are not copied.
 void copy_image(tavrel& target, const tavrel& source);
 
 // Swaps the slot entries that two letters (either case) name, so the records keep their dots

@@ -29,12 +29,15 @@ std::vector<uint16_t> values_of(const tavrel& image) {
     return {image.dots.begin(), image.dots.begin() + image.width};
 }
 
-TEST(CopyImage, TakesSizeDotsAndViewportButNotTheMargins) {
+TEST(CopyImage, TakesSizeDotsViewportAndKeyButNotTheMargins) {
     tavrel source = value_row({5, 32767, 32768, 65535, 0});
     set_viewport(source, 640, 480, 10, 20, 3);
     source.margin_left = 1;
+    // The numbers in the copied picture keep their key.
+    source.key = {{"1 Harbour", {0x3c, 0x01}}};
     tavrel target = image_of_values({"1111111", "1111111", "1111111"});
     target.margin_left = 9;
+    target.key = {{"1 Bridge", {0x3c, 0x01}}, {"2 Tower", {0x3c, 0x03}}};
     copy_image(target, source);
     EXPECT_EQ(target.width, 5);
     EXPECT_EQ(target.height, 1);
@@ -48,6 +51,7 @@ TEST(CopyImage, TakesSizeDotsAndViewportButNotTheMargins) {
     EXPECT_EQ(target.source_top, 20);
     EXPECT_EQ(target.scale, 3);
     EXPECT_EQ(target.margin_left, 9);
+    EXPECT_EQ(target.key, (std::vector<key_entry>{{"1 Harbour", {0x3c, 0x01}}}));
 }
 
 TEST(ExchangeImages, SwapsSlotEntriesNeverRecords) {
