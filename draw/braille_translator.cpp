@@ -8,6 +8,7 @@
 #include <map>
 #include <system_error>
 
+#include "embosser/printer.h"
 #include "platform/child_start.h"
 
 namespace tg {
@@ -61,7 +62,9 @@ table_trouble trouble_of(const std::string& table) {
     auto& tried = tried_tables();
     if (const auto found = tried.find(table); found != tried.end()) return found->second;
     table_trouble trouble = table_trouble::none;
-    if (table.size() > longest_table_name) {
+    if (table == default_braille_table) {
+        // The program's own table, which no one named: it comes with the translator.
+    } else if (table.size() > longest_table_name) {
         trouble = table_trouble::name_too_long;
     } else if (names_something_else(table)) {
         trouble = table_trouble::not_ordinary;
