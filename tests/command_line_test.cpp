@@ -533,6 +533,13 @@ TEST_F(CommandLine, TactileMakesAPictureFileADrawingInEachCommand) {
     EXPECT_EQ(with_threshold.status, 2);
     EXPECT_EQ(with_threshold.err.substr(0, with_threshold.err.find('\n') + 1),
               "tavrel: --tactile makes a black and white drawing; leave out --threshold.\n");
+    // An edge detector makes the drawing gray, and --threshold is not there to undo that: the
+    // line names what to leave out instead.
+    const program_file_result edged = run({"show", "square.png", "--tactile", "--edge", "sobel"});
+    EXPECT_EQ(edged.status, 1);
+    EXPECT_EQ(edged.err, drawn +
+                             "tavrel: square.png needs a black and white picture; with --tactile, "
+                             "leave out --smooth and --edge\n");
     // The drawing can be judged before it is embossed: its outline and texture hold nothing
     // that fingers cannot read.
     const program_file_result checked = run({"check", "square.png", "--tactile"});

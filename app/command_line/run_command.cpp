@@ -131,7 +131,13 @@ private:
         return !in || picture_kind_of(*in, name) == picture_kind::table;
     }
 
-    static std::string needs_black_and_white(const std::string& name) {
+    // A tactile drawing is gray only after a filter, and takes no threshold.
+    std::string needs_black_and_white(const std::string& name) const {
+        if (request.options.tactile) {
+            return name +
+                   " needs a black and white picture; with --tactile, leave out --smooth and "
+                   "--edge";
+        }
         return name + " needs a black and white picture; add --threshold";
     }
 
