@@ -5,6 +5,9 @@
 // and is passed over undecoded, one disposed of "to background" only clears its area, the
 // others are drawn. The chosen frame is given row by row as giflib decodes it, over the
 // canvas, with the canvas rows above and below it; the first frame needs no canvas at all.
+// Where no frame on the way is interlaced and few of them draw or clear, no canvas is taken
+// either: each of them is read by a giflib reader of its own, a line at a time as the chosen
+// frame's rows come, and every row of the page is composed from their lines as it is given.
 // Transparent pixels are white paper.
 #include "import/picture_formats.h"
 
@@ -24,10 +27,66 @@ namespace tg {
 #if TAVREL_GIF
 namespace {
 
+// Where a giflib reader takes its bytes: its own place in the file, which several readers of
+// one file share (each moves the file back to its place when another has moved it), and for
+// the readers of frames on the way a buffer of their own, so that the file moves once a buffer
+// and not once a block of giflib's.
+struct gif_source {
+    input_file* file = nullptr;
+    // Where the file's next read begins, shared by the readers of one file.
+    uint32_t* file_at = nullptr;
+    uint32_t position = 0;
+    std::vector<uint8_t> buffer;
+    std::size_t next = 0;
+    std::size_t filled = 0;
+
+    std::size_t read(uint8_t* out, std::size_t count) {
+        if (buffer.empty()) return read_file(out, count);
+        std::size_t got = 0;
+        while (got < count) {
+            if (next == filled) {
+                next = 0;
+                filled = read_file(buffer.data(), buffer.size());
+                if (filled == 0) break;
+            }
+            const std::size_t take = std::min(count - got, filled - next);
+            std::copy_n(buffer.data() + next, take, out + got);
+            next += take;
+            got += take;
+        }
+        return got;
+    }
+    // The next byte read is the one at the place given.
+    void move_to(uint32_t place) {
+        position = place;
+        next = filled = 0;
+    }
+
+private:
+    std::size_t read_file(uint8_t* out, std::size_t count) {
+        if (*file_at != position) {
+            if (!file->seek(position)) return 0;
+            *file_at = position;
+        }
+        const std::size_t got = file->read(out, count);
+        position += static_cast<uint32_t>(got);
+        *file_at = position;
+        return got;
+    }
+};
+
 int read_gif(GifFileType* gif, GifByteType* bytes, int count) {
-    auto* file = static_cast<input_file*>(gif->UserData);
-    return static_cast<int>(file->read(bytes, static_cast<std::size_t>(count)));
+    auto* source = static_cast<gif_source*>(gif->UserData);
+    return static_cast<int>(source->read(bytes, static_cast<std::size_t>(count)));
 }
+
+// No read has placed the file yet.
+constexpr uint32_t file_not_placed = UINT32_MAX;
+// The buffer of a reader of a frame on the way.
+constexpr std::size_t layer_buffer_bytes = 8 << 10;
+// At most so many frames on the way are composed row by row (each reader holds about 32 KB);
+// more take the canvas.
+constexpr std::size_t layers_at_most = 64;
 
 std::string reason_of(int error) {
     if (error == D_GIF_ERR_READ_FAILED) return "The file ends before the picture does.";
@@ -36,12 +95,14 @@ std::string reason_of(int error) {
            ".";
 }
 
-// An open giflib reader, closed when it goes.
+// An open giflib reader, closed when it goes; it starts at the file's first byte.
 class gif_reader {
 public:
-    explicit gif_reader(input_file& file) {
-        file.seek(0);
-        gif = DGifOpen(&file, read_gif, &error);
+    gif_reader(input_file& file, uint32_t* file_at, std::size_t buffer_bytes = 0) {
+        source.file = &file;
+        source.file_at = file_at;
+        source.buffer.resize(buffer_bytes);
+        gif = DGifOpen(&source, read_gif, &error);
     }
     ~gif_reader() {
         int ignored = 0;
@@ -50,6 +111,7 @@ public:
     gif_reader(const gif_reader&) = delete;
     gif_reader& operator=(const gif_reader&) = delete;
 
+    gif_source source;
     GifFileType* gif = nullptr;
     int error = 0;
 };
@@ -75,6 +137,25 @@ bool read_extension(GifFileType* gif, frame_rule* rule) {
         if (DGifGetExtensionNext(gif, &block) == GIF_ERROR) return false;
     }
     return true;
+}
+
+enum class record_step { frame, end, failed };
+
+// Reads the records up to the next frame's description, the extensions before it setting its
+// rule; where the frame's record begins in the file goes to record.
+record_step to_next_frame(GifFileType* gif, frame_rule& rule, uint32_t& record) {
+    for (;;) {
+        record = static_cast<const gif_source*>(gif->UserData)->position;
+        GifRecordType type = UNDEFINED_RECORD_TYPE;
+        if (DGifGetRecordType(gif, &type) == GIF_ERROR) return record_step::failed;
+        if (type == TERMINATE_RECORD_TYPE) return record_step::end;
+        if (type == EXTENSION_RECORD_TYPE) {
+            if (!read_extension(gif, &rule)) return record_step::failed;
+            continue;
+        }
+        if (type != IMAGE_DESC_RECORD_TYPE) continue;
+        return DGifGetImageDesc(gif) == GIF_ERROR ? record_step::failed : record_step::frame;
+    }
 }
 
 // Passes over the compressed data of the frame whose description was just read.
@@ -132,7 +213,8 @@ public:
 
     // Counts the frames.
     bool start() {
-        gif_reader counting(*file);
+        uint32_t counting_at = file_not_placed;
+        gif_reader counting(*file, &counting_at);
         if (counting.gif == nullptr) return fail(counting.error);
         full = {static_cast<uint32_t>(std::max(0, counting.gif->SWidth)),
                 static_cast<uint32_t>(std::max(0, counting.gif->SHeight))};
@@ -176,9 +258,10 @@ public:
     bool next_row(picture_row& row) override {
         if (!begun) {
             begun = true;
-            if (!compose_before_chosen()) return false;
+            if (!begin_page()) return false;
         }
         if (!failure.empty()) return false;
+        if (layered) return layered_row(row);
         // The canvas above the chosen frame, the frame's lines, then the canvas below it.
         if (next_above < above_end) return canvas_row(next_above++, row);
         while (frame_line < shown.height) {
@@ -199,44 +282,141 @@ private:
         return false;
     }
 
+    bool begin_page() {
+        if (chosen > 0 && plan_layers()) return open_layers();
+        if (!failure.empty()) return false;
+        layers.clear();
+        return compose_before_chosen();
+    }
+
+    enum class walk { chosen_found, file_ended, stopped };
+
+    // Reads the frames in order up to the chosen one, whose description goes to shown; each
+    // frame on the way is described into passed and handed to on_the_way with where its record
+    // begins, which reads or passes over its data and says whether to go on.
+    template <typename step>
+    walk walk_frames(GifFileType* gif, step on_the_way) {
+        frame_rule rule;
+        for (int index = 0;; ++index) {
+            uint32_t record = 0;
+            const record_step found = to_next_frame(gif, rule, record);
+            if (found == record_step::failed) {
+                fail(gif->Error);
+                return walk::stopped;
+            }
+            if (found == record_step::end) return walk::file_ended;
+            describe(gif, rule, index == chosen ? shown : passed);
+            rule = frame_rule{};
+            if (index == chosen) return walk::chosen_found;
+            if (!on_the_way(record)) return walk::stopped;
+        }
+    }
+
+    // The frames on the way to the chosen one as layers, and the chosen one's description;
+    // false (without a failure) where the page cannot be composed so: a frame on the way that
+    // draws or the chosen one is interlaced, or more than layers_at_most of them draw or clear.
+    bool plan_layers() {
+        reader = std::make_unique<gif_reader>(*file, &file_at);
+        GifFileType* gif = reader->gif;
+        if (gif == nullptr) return fail(reader->error);
+        const walk walked = walk_frames(gif, [this, gif](uint32_t record) {
+            if (!skip_frame_data(gif)) return fail(gif->Error);
+            const frame& place = passed;
+            // Put back, or wholly off the screen: nothing of it is left on the page.
+            if (place.rule.disposal == DISPOSE_PREVIOUS || place.left >= full.width ||
+                place.top >= full.height || place.width == 0 || place.height == 0) {
+                return true;
+            }
+            const bool clears = place.rule.disposal == DISPOSE_BACKGROUND;
+            if (layers.size() == layers_at_most || (!clears && place.interlaced)) return false;
+            layers.push_back({place, clears, record, nullptr});
+            return true;
+        });
+        if (walked == walk::stopped) return false;
+        shown_found = walked == walk::chosen_found;
+        // Where the file ended before the chosen frame, the frames on the way alone.
+        return !shown_found || !shown.interlaced;
+    }
+
+    // A reader for each layer that draws, at its frame's lines.
+    bool open_layers() {
+        layered = true;
+        for (layer& on_the_way : layers) {
+            if (on_the_way.clears) continue;
+            on_the_way.reader = std::make_unique<gif_reader>(*file, &file_at, layer_buffer_bytes);
+            GifFileType* gif = on_the_way.reader->gif;
+            if (gif == nullptr) return fail(on_the_way.reader->error);
+            on_the_way.reader->source.move_to(on_the_way.record);
+            frame_rule unused;
+            uint32_t record = 0;
+            if (to_next_frame(gif, unused, record) != record_step::frame) return fail(gif->Error);
+        }
+        return true;
+    }
+
+    // The next row of the page: white paper, each layer's line or clearing where it covers the
+    // row, in order, then the chosen frame's line.
+    bool layered_row(picture_row& row) {
+        if (next_y >= full.height) return false;
+        const uint32_t y = next_y++;
+        out_darkness.assign(full.width, 0);
+        uint8_t* colour = nullptr;
+        if (colour_wanted) {
+            out_colour.assign(std::size_t{full.width} * 3, 255);
+            colour = out_colour.data();
+        }
+        for (layer& on_the_way : layers) {
+            frame& place = on_the_way.place;
+            if (y < place.top || y >= place.end_y(full.height)) continue;
+            const uint32_t end = place.end_x(full.width);
+            if (on_the_way.clears) {
+                std::fill(out_darkness.begin() + place.left, out_darkness.begin() + end, 0);
+                if (colour != nullptr) std::fill(colour + place.left * 3, colour + end * 3, 255);
+                continue;
+            }
+            GifFileType* gif = on_the_way.reader->gif;
+            if (DGifGetLine(gif, place.line.data(), static_cast<int>(place.width)) == GIF_ERROR) {
+                return fail(gif->Error);
+            }
+            lay_line(place, out_darkness.data(), colour);
+        }
+        if (shown_found && y >= shown.top && y < shown.end_y(full.height)) {
+            if (DGifGetLine(reader->gif, shown.line.data(), static_cast<int>(shown.width)) ==
+                GIF_ERROR) {
+                return fail(reader->gif->Error);
+            }
+            if (shown.left < full.width) lay_line(shown, out_darkness.data(), colour);
+        }
+        row = {y, 0, 1, full.width, out_darkness.data()};
+        row.colour = colour;
+        return true;
+    }
+
     // Reads the frames before the chosen one onto the canvas, then the chosen one's description.
     bool compose_before_chosen() {
-        reader = std::make_unique<gif_reader>(*file);
+        reader = std::make_unique<gif_reader>(*file, &file_at);
         GifFileType* gif = reader->gif;
         if (gif == nullptr) return fail(reader->error);
         white_darkness.assign(full.width, 0);
         if (colour_wanted) white_colour.assign(std::size_t{full.width} * 3, 255);
-        frame_rule rule;
-        for (int index = 0; index <= chosen;) {
-            GifRecordType type = UNDEFINED_RECORD_TYPE;
-            if (DGifGetRecordType(gif, &type) == GIF_ERROR) return fail(gif->Error);
-            if (type == TERMINATE_RECORD_TYPE) break;
-            if (type == EXTENSION_RECORD_TYPE) {
-                if (!read_extension(gif, &rule)) return fail(gif->Error);
-                continue;
+        const walk walked = walk_frames(gif, [this, gif](uint32_t) {
+            // Drawn and then put back, or drawn and then cleared: only the clearing is left.
+            if (passed.rule.disposal == DISPOSE_PREVIOUS) {
+                return skip_frame_data(gif) || fail(gif->Error);
             }
-            if (type != IMAGE_DESC_RECORD_TYPE) continue;
-            if (DGifGetImageDesc(gif) == GIF_ERROR) return fail(gif->Error);
-            const bool last = index == chosen;
-            frame& place = last ? shown : passed;
-            describe(gif, rule, place);
-            rule = frame_rule{};
-            ++index;
-            if (last) {
-                above_end = std::min(place.top, full.height);
-                next_below = place.end_y(full.height);
-                if (next_below < above_end) next_below = above_end;
+            if (passed.rule.disposal == DISPOSE_BACKGROUND) {
+                if (!skip_frame_data(gif)) return fail(gif->Error);
+                clear(passed);
                 return true;
             }
-            // Drawn and then put back, or drawn and then cleared: only the clearing is left.
-            if (place.rule.disposal == DISPOSE_PREVIOUS) {
-                if (!skip_frame_data(gif)) return fail(gif->Error);
-            } else if (place.rule.disposal == DISPOSE_BACKGROUND) {
-                if (!skip_frame_data(gif)) return fail(gif->Error);
-                clear(place);
-            } else if (!draw(gif, place)) {
-                return false;
-            }
+            return draw(gif, passed);
+        });
+        if (walked == walk::stopped) return false;
+        if (walked == walk::chosen_found) {
+            above_end = std::min(shown.top, full.height);
+            next_below = shown.end_y(full.height);
+            if (next_below < above_end) next_below = above_end;
+            return true;
         }
         // The file ended before the chosen frame: the canvas as it is.
         above_end = full.height;
@@ -374,9 +554,24 @@ private:
     bool begun = false;
     bool colour_wanted = false;
     std::unique_ptr<gif_reader> reader;
+    // Where the file's next read begins, for all the readers.
+    uint32_t file_at = file_not_placed;
     // The frame being passed on the way, and the chosen one.
     frame passed;
     frame shown;
+    // A frame on the way that draws or clears, composed row by row.
+    struct layer {
+        frame place;
+        bool clears = false;
+        // Where its record begins in the file.
+        uint32_t record = 0;
+        // Reading its lines; none for a frame that only clears.
+        std::unique_ptr<gif_reader> reader;
+    };
+    std::vector<layer> layers;
+    bool layered = false;
+    bool shown_found = false;
+    uint32_t next_y = 0;
     // The canvas: a row a line of the screen, empty while it is white paper.
     std::vector<std::vector<uint8_t>> darkness_rows;
     std::vector<std::vector<uint8_t>> colour_rows;

@@ -1,8 +1,9 @@
 // The pictures that can be read a part at a time are read so: a single-frame GIF row by row as
-// giflib decodes it, a lossy WebP fed to libwebp a block at a time, neither holding the whole
-// picture or the whole file.
+// giflib decodes it, a later page of a GIF composed row by row from the frames before it, a
+// lossy WebP fed to libwebp a block at a time, none holding the whole picture or the whole file.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,8 +26,10 @@ test_picture noise(uint32_t width, uint32_t height) {
 }
 
 // The most memory held beyond what was held before, at the start and after each row, while
-// the whole picture is read at the reduction asked for.
-std::size_t peak_while_read(const std::string& bytes, int reduction) {
+// the whole page is read at the reduction asked for; each row's darkness is handed to the
+// check.
+std::size_t peak_while_read(const std::string& bytes, int reduction, int page = 0,
+                            const std::function<void(const picture_row&)>& check = {}) {
     const std::size_t before = allocated_bytes();
     std::size_t most = 0;
     {
@@ -34,18 +37,19 @@ std::size_t peak_while_read(const std::string& bytes, int reduction) {
         const child_runner no_helper;
         picture_source source{memory_input(bytes), name, no_helper, page_size{}};
         std::string failure;
-        const std::unique_ptr<picture_decoder> page =
+        const std::unique_ptr<picture_decoder> picture =
             picture_format_of(bytes)->open(source, failure);
-        EXPECT_NE(page, nullptr) << failure;
-        if (!page || !page->open_page(0)) return 0;
-        page->reduce(reduction);
+        EXPECT_NE(picture, nullptr) << failure;
+        if (!picture || !picture->open_page(page)) return 0;
+        picture->reduce(reduction);
         picture_row row;
         uint32_t rows = 0;
-        while (page->next_row(row)) {
+        while (picture->next_row(row)) {
             ++rows;
+            if (check) check(row);
             most = std::max(most, allocated_bytes() - before);
         }
-        EXPECT_EQ(page->failure, "");
+        EXPECT_EQ(picture->failure, "");
         EXPECT_GT(rows, 0u);
         most = std::max(most, allocated_bytes() - before);
     }
@@ -63,6 +67,33 @@ TEST(PictureMemory, ASingleFrameGifAndALossyWebpAreReadWithoutTheWholePicture) {
     const std::string webp = webp_bytes(picture, false);
     ASSERT_GT(webp.size(), std::size_t{1} << 20);
     EXPECT_LT(peak_while_read(webp, 8) - webp.size(), std::size_t{1} << 20);
+}
+
+TEST(PictureMemory, ALaterGifPageIsComposedRowByRowWithoutACanvas) {
+    if (!allocations_counted()) GTEST_SKIP() << "the allocator in use keeps no count";
+    // The second page: its frame over the middle of the first, index 7 letting the first show
+    // through. A canvas of the first frame would take 1.4 MB.
+    const test_picture first = noise(1200, 1200);
+    const test_picture second = noise(600, 500);
+    const std::string gif =
+        gif_animation(1200, 1200, {{0, 0, first, 1, -1, false}, {300, 200, second, 1, 7, false}});
+    uint64_t wrong = 0;
+    uint32_t rows = 0;
+    const auto check = [&](const picture_row& row) {
+        ++rows;
+        for (uint32_t x = 0; x < row.count; ++x) {
+            uint8_t level = first.levels[std::size_t{row.y} * 1200 + x];
+            if (x >= 300 && x < 900 && row.y >= 200 && row.y < 700) {
+                const uint8_t over = second.levels[std::size_t{row.y - 200} * 600 + x - 300];
+                if (over != 7) level = over;
+            }
+            // The gray map's index i is level i: its darkness is 255 - i.
+            if (row.darkness[x] != 255 - level) ++wrong;
+        }
+    };
+    EXPECT_LT(peak_while_read(gif, 1, 1, check) - gif.size(), std::size_t{512} << 10);
+    EXPECT_EQ(rows, 1200u);
+    EXPECT_EQ(wrong, 0u);
 }
 
 }  // namespace
