@@ -608,8 +608,8 @@ TEST_F(CommandLine, TheReadPrintIsWrittenInTheBrailleTableThatTableNames) {
     EXPECT_EQ(unusable.status, 1);
     EXPECT_EQ(unusable.err,
               "tavrel: words.png: Drawn from 2 colours (2 background, 0 textured): 176 dots "
-              "raised.\ntavrel: No braille table can be made of nosuch.ctb: loading it "
-              "failed.\n");
+              "raised.\ntavrel: words.png: No braille table can be made of nosuch.ctb: loading "
+              "it failed.\n");
 }
 
 TEST_F(CommandLine, ASetupFileTooLargeToReadIsSaidAndTheDefaultsAreUsed) {

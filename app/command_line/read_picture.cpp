@@ -74,7 +74,10 @@ outcome read_picture_page(const picture_file& file, picture_decoder& picture, in
         return why;
     }
     if (drawn.drawing.placing && !drawn.drawing.placing->table_loads) {
-        drawn.said.lines.push_back(no_table_failure(setup.braille_table, setup.braille_table));
+        // Named after its file, as a chart's or a label's table failure is.
+        outcome_line failure = no_table_failure(setup.braille_table, setup.braille_table);
+        failure.text = file.name + ": " + failure.text;
+        drawn.said.lines.push_back(std::move(failure));
     }
     return drawn.said;
 }
