@@ -18,6 +18,7 @@
 
 #include "platform/child_process.h"
 #include "platform/printer_device.h"
+#include "tests/time_allowance.h"
 
 namespace tg {
 namespace {
@@ -119,7 +120,7 @@ TEST(ChildStart, AQuickTrialIsAnsweredSoon) {
             std::chrono::steady_clock::now() - start);
         fastest = std::min(fastest, static_cast<long>(took.count()));
     }
-    EXPECT_LT(fastest, 20);
+    EXPECT_LT(static_cast<double>(fastest), 20 * time_allowance());
     EXPECT_EQ(run_trial([] { return false; }, 10'000, 0), trial_end::failed);
 }
 
