@@ -503,12 +503,20 @@ private:
         return true;
     }
 
-    // Disposal to the background: the frame's area becomes white paper again.
+    // Disposal to the background: the frame's area becomes white paper again. Rows it covers
+    // across the whole screen are given back, as untouched rows are white, so that clearing
+    // costs what was drawn there and not the screen's width again each time.
     void clear(const frame& place) {
         if (darkness_rows.empty() || place.left >= full.width) return;
         const uint32_t end = place.end_x(full.width);
+        const bool whole_rows = place.left == 0 && end == full.width;
         for (uint32_t y = place.top; y < place.end_y(full.height); ++y) {
             if (darkness_rows[y].empty()) continue;
+            if (whole_rows) {
+                std::vector<uint8_t>().swap(darkness_rows[y]);
+                if (colour_wanted) std::vector<uint8_t>().swap(colour_rows[y]);
+                continue;
+            }
             std::fill(darkness_rows[y].begin() + place.left, darkness_rows[y].begin() + end, 0);
             if (colour_wanted) {
                 std::fill(colour_rows[y].begin() + place.left * 3, colour_rows[y].begin() + end * 3,

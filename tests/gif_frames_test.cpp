@@ -147,6 +147,49 @@ TEST(GifFrames, TenThousandFramesThatPutBackWhatTheyCoveredReadInAMoment) {
     }
 }
 
+TEST(GifFrames, ScreenWideClearingsCostWhatWasDrawnNotTheScreen) {
+    // A 20000 x 20000 screen in black and white; two thousand times a black pixel of its own row
+    // is left drawn, then a frame of the whole screen, cleared afterwards, clears it (its data
+    // is never decoded, so it holds one pixel's worth); the last frame draws one more pixel.
+    std::string bytes("GIF89a\x20\x4e\x20\x4e\x80\x00\x00\x00\x00\x00\xff\xff\xff", 19);
+    const auto pixel_at = [&bytes](uint32_t y) {
+        bytes += std::string("\x21\xf9\x04\x04\x00\x00\x00\x00", 8);
+        bytes += std::string("\x2c\x00\x00", 3) + static_cast<char>(y & 0xff) +
+                 static_cast<char>(y >> 8) + std::string("\x01\x00\x01\x00\x00", 5);
+        bytes += std::string("\x02\x02\x44\x01\x00", 5);
+    };
+    constexpr uint32_t drawings = 2000;
+    for (uint32_t y = 0; y < drawings; ++y) {
+        pixel_at(y);
+        bytes += std::string("\x21\xf9\x04\x08\x00\x00\x00\x00", 8);
+        bytes += std::string("\x2c\x00\x00\x00\x00\x20\x4e\x20\x4e\x00", 10);
+        bytes += std::string("\x02\x02\x44\x01\x00", 5);
+    }
+    pixel_at(drawings);
+    bytes += "\x3b";
+    const auto started = std::chrono::steady_clock::now();
+    std::string failure;
+    const auto decoder = opened(bytes, failure);
+    ASSERT_NE(decoder, nullptr) << failure;
+    ASSERT_EQ(decoder->page_count(), static_cast<int>(2 * drawings + 1));
+    ASSERT_TRUE(decoder->open_page(static_cast<int>(2 * drawings)));
+    uint32_t rows = 0;
+    uint32_t dark = 0;
+    picture_row row;
+    while (decoder->next_row(row)) {
+        ++rows;
+        if (row.darkness[0] != 0) {
+            EXPECT_EQ(row.y, drawings);
+            ++dark;
+        }
+    }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+    EXPECT_EQ(decoder->failure, "");
+    EXPECT_EQ(rows, 20000u);
+    EXPECT_EQ(dark, 1u);
+    EXPECT_LT(took.count(), 0.5 * time_allowance());
+}
+
 TEST(GifFrames, AHugeScreenWithLittleDataTakesLittleMemory) {
     if (!allocations_counted()) GTEST_SKIP() << "the allocator in use keeps no count";
     // 35 bytes: a 20000 x 20000 screen with two colours, one frame of its size, three bytes of
