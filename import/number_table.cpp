@@ -123,7 +123,8 @@ table_reading read_number_table(std::string_view text) {
         table.categories.push_back(row.front());
         table.x_values.push_back(table_number(row.front(), table.decimal_mark));
         for (std::size_t s = 0; s < table.series_names.size(); ++s) {
-            const std::string cell = s + 1 < row.size() ? row[s + 1] : std::string();
+            const std::string_view cell =
+                s + 1 < row.size() ? std::string_view(row[s + 1]) : std::string_view();
             if (trimmed(cell).empty()) {
                 table.values[s].emplace_back();
                 continue;
@@ -132,7 +133,7 @@ table_reading read_number_table(std::string_view text) {
             if (!value) {
                 return refused(format_text("Row %d, column %d: \"%s\" is not a number.",
                                            static_cast<int>(r + 1), static_cast<int>(s + 2),
-                                           shown_cell(cell).c_str()));
+                                           shown_cell(std::string(cell)).c_str()));
             }
             table.values[s].push_back(value);
         }
