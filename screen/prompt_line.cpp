@@ -119,25 +119,30 @@ bool gray_refused(dialogue& ui, const tavrel& image, std::string_view refusal) {
     return true;
 }
 
+namespace {
+
+// Whether a control character begins at byte i of the UTF-8 name: C0, DEL, or U+0080 to U+009F
+// (C2 80 to C2 9F).
+bool control_character_at(const std::string& name, std::size_t i) {
+    const auto byte = static_cast<uint8_t>(name[i]);
+    if (byte < 32 || byte == 127) return true;
+    if (byte != 0xc2 || i + 1 >= name.size()) return false;
+    const auto next = static_cast<uint8_t>(name[i + 1]);
+    return next >= 0x80 && next <= 0x9f;
+}
+
+}  // namespace
+
 bool names_a_file(const std::string& name) {
     if (name.empty()) return false;
     // Names are UTF-8: a byte of 128 or more begins a character, which names a file unless it
     // is a control character (U+0080 to U+009F are C2 80 to C2 9F).
-    const auto first = static_cast<uint8_t>(name[0]);
-    if (first <= 32 || first == 127) return false;
-    const auto next = name.size() > 1 ? static_cast<uint8_t>(name[1]) : uint8_t{0};
-    return !(first == 0xc2 && next >= 0x80 && next <= 0x9f);
+    return name[0] != ' ' && !control_character_at(name, 0);
 }
 
 bool holds_control_character(const std::string& name) {
     for (std::size_t i = 0; i < name.size(); ++i) {
-        const auto byte = static_cast<uint8_t>(name[i]);
-        if (byte < 32 || byte == 127) return true;
-        // U+0080 to U+009F are C2 80 to C2 9F.
-        if (byte == 0xc2 && i + 1 < name.size()) {
-            const auto next = static_cast<uint8_t>(name[i + 1]);
-            if (next >= 0x80 && next <= 0x9f) return true;
-        }
+        if (control_character_at(name, i)) return true;
     }
     return false;
 }
