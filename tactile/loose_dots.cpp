@@ -1,8 +1,6 @@
 // Stray dots and specks: small groups with nothing raised near any of their dots.
 #include "tactile/loose_dots.h"
 
-#include "tactile/dot_groups.h"
-
 namespace tg {
 
 namespace {
@@ -28,8 +26,7 @@ bool all_raised(const tavrel& image, const dot_path& dots) {
     return true;
 }
 
-std::vector<dot_path> loose_groups(const tavrel& image, const tavrel* removable) {
-    const dot_groups found = find_dot_groups(image);
+std::vector<dot_path> loose_groups(const dot_groups& found, const tavrel* removable) {
     std::vector<dot_path> loose;
     for (std::size_t i = 0; i < found.groups.size(); ++i) {
         const dot_path& group = found.groups[i];
@@ -44,11 +41,15 @@ std::vector<dot_path> loose_groups(const tavrel& image, const tavrel* removable)
 }  // namespace
 
 std::vector<dot_path> find_loose_dots(const tavrel& image) {
-    return loose_groups(image, nullptr);
+    return loose_groups(find_dot_groups(image), nullptr);
 }
 
 std::vector<dot_path> find_loose_dots(const tavrel& image, const tavrel& removable) {
-    return loose_groups(image, &removable);
+    return loose_groups(find_dot_groups(image), &removable);
+}
+
+std::vector<dot_path> find_loose_dots(const dot_groups& found) {
+    return loose_groups(found, nullptr);
 }
 
 int remove_dots(tavrel& image, const std::vector<dot_path>& groups) {

@@ -6,6 +6,7 @@
 
 #include "draw/dot_path.h"
 #include "image/tavrel.h"
+#include "tactile/dot_groups.h"
 
 namespace tg {
 
@@ -24,6 +25,8 @@ std::vector<dot_path> find_loose_dots(const tavrel& image);
 // the removable image too: a drawing passes its outlines as removable and leaves out its
 // texture, whose dots are alone by design but still count as neighbours of the others.
 std::vector<dot_path> find_loose_dots(const tavrel& image, const tavrel& removable);
+// The same from the image's groups, for a caller that has found them already.
+std::vector<dot_path> find_loose_dots(const dot_groups& found);
 
 // Clears every dot of the groups; gives how many dots were raised before.
 int remove_dots(tavrel& image, const std::vector<dot_path>& groups);

@@ -51,8 +51,10 @@ std::vector<dot_path> solid_groups(const tavrel& image, const dot_groups& found)
 
 touch_findings check_touch(const tavrel& image) {
     touch_findings findings;
-    findings.loose = find_loose_dots(image);
-    findings.solid = solid_groups(image, find_dot_groups(image));
+    // One walk of the image finds the groups both judgements look at.
+    const dot_groups found = find_dot_groups(image);
+    findings.loose = find_loose_dots(found);
+    findings.solid = solid_groups(image, found);
     findings.dots = static_cast<long>(image.width) * image.height;
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
