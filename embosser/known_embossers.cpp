@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "base/ascii_case.h"
+
 namespace tg {
 namespace {
 
@@ -38,8 +40,7 @@ std::optional<std::string> code_of(const char* code) {
 }  // namespace
 
 bool apply_known_embosser(printer& setup, std::string_view name) {
-    std::string lowered(name);
-    for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string lowered = ascii_lower(name);
     for (const known_embosser& row : known_embossers) {
         if (row.name != lowered) continue;
         setup.graphics_code = code_of(row.graphics_code);

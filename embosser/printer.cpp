@@ -6,6 +6,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "base/ascii_case.h"
 #include "base/text_number.h"
 
 namespace tg {
@@ -79,9 +80,7 @@ std::string setup_file_name_for(const std::string& program_path) {
 void apply_setup_line(printer& setup, std::string line) {
     // Table names are file names, whose case matters ("en-GB-g2.ctb"): that value keeps it.
     const std::string as_written = line;
-    std::transform(line.begin(), line.end(), line.begin(), [](char c) {
-        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    });
+    line = ascii_lower(line);
     const std::size_t equals = line.find('=');
     if (equals == std::string::npos) return;
     const std::string value = line.substr(equals + 1);
@@ -107,10 +106,7 @@ void apply_setup_line(printer& setup, std::string line) {
 }
 
 std::optional<uint16_t> pitch_from_text(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
-        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    });
+    const std::string lower = ascii_lower(text);
     if (lower == "text") return text_pitch;
     // Whole millimetres, then up to two decimals, counted in hundredths.
     const std::size_t point = lower.find('.');

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/ascii_case.h"
 #include "files/braille_file.h"
 #include "import/picture_formats.h"
 
@@ -13,11 +14,7 @@ std::string lower_extension(const std::string& name) {
     const std::size_t slash = name.find_last_of('/');
     const std::size_t dot = name.find_last_of('.');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
-    std::string found = name.substr(dot + 1);
-    std::transform(found.begin(), found.end(), found.begin(), [](char c) {
-        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    });
-    return found;
+    return ascii_lower(name.substr(dot + 1));
 }
 
 picture_kind picture_kind_of(input_file& in, const std::string& name) {
