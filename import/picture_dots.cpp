@@ -48,6 +48,42 @@ std::vector<uint32_t> column_starts(const axis_map& columns, uint32_t decoded_wi
     return start;
 }
 
+// The rows of one dot row are added column by column, a loop the compiler vectorises, and
+// the columns go into their dots when the dot row changes: a dot's run of columns is too short
+// for a loop of its own to pay. A column holds at most rows_per_flush rows of 255.
+constexpr int rows_per_flush = 256;
+
+struct column_sums {
+    std::vector<uint16_t> columns;
+    int dot_row = -1;
+    int rows = 0;
+
+    // Adds a row that covers every column of the dots.
+    void add(const uint8_t* __restrict darkness, uint32_t from, uint32_t to) {
+        uint16_t* __restrict const sums = columns.data();
+        for (uint32_t x = from; x < to; ++x) sums[x] = static_cast<uint16_t>(sums[x] + darkness[x]);
+        ++rows;
+    }
+
+    // Adds the columns into their dots' sums and counts, and starts again at zero.
+    void flush(const std::vector<uint32_t>& starts, uint32_t* dot_sums, uint32_t* dot_counts) {
+        if (rows == 0) return;
+        const int run_dots = static_cast<int>(starts.size()) - 1;
+        for (int d = 0; d < run_dots; ++d) {
+            uint32_t sum = 0;
+            const uint32_t from = starts[static_cast<std::size_t>(d)];
+            const uint32_t to = starts[static_cast<std::size_t>(d) + 1];
+            for (uint32_t x = from; x < to; ++x) {
+                sum += columns[x];
+                columns[x] = 0;
+            }
+            dot_sums[d] += sum;
+            dot_counts[d] += static_cast<uint32_t>(rows) * (to - from);
+        }
+        rows = 0;
+    }
+};
+
 void enlarge_dots(tavrel& image, int width, int height, int k) {
     for (int y = height - 1; y >= 0; --y) {
         for (int x = width - 1; x >= 0; --x) {
@@ -99,6 +135,13 @@ bool average_picture(picture_decoder& page, tavrel& image, int enlarge) {
 
     std::vector<uint32_t> sums(static_cast<std::size_t>(max_side * max_side), 0);
     std::vector<uint32_t> counts(sums.size(), 0);
+    column_sums pending;
+    pending.columns.assign(starts.back(), 0);
+    const auto flush = [&] {
+        if (pending.dot_row < 0) return;
+        const auto at = static_cast<std::size_t>(pending.dot_row * max_side);
+        pending.flush(starts, &sums[at], &counts[at]);
+    };
     picture_row row;
     while (page.next_row(row)) {
         if (row.y >= decoded_height) continue;
@@ -110,8 +153,17 @@ bool average_picture(picture_decoder& page, tavrel& image, int enlarge) {
         }
         uint32_t* dot_sums = &sums[static_cast<std::size_t>(y * max_side)];
         uint32_t* dot_counts = &counts[static_cast<std::size_t>(y * max_side)];
+        const uint32_t have = std::min(row.count, decoded_width);
+        if (row.step_x == 1 && row.first_x == 0 && have >= starts.back()) {
+            if (y != pending.dot_row || pending.rows == rows_per_flush) {
+                flush();
+                pending.dot_row = y;
+            }
+            pending.add(row.darkness, starts.front(), starts.back());
+            continue;
+        }
+        // A row that stops short of the last dot's columns.
         if (row.step_x == 1 && row.first_x == 0) {
-            const uint32_t have = std::min(row.count, decoded_width);
             for (int d = 0; d < run_dots; ++d) {
                 const uint32_t from = std::min(starts[static_cast<std::size_t>(d)], have);
                 const uint32_t to = std::min(starts[static_cast<std::size_t>(d) + 1], have);
@@ -131,6 +183,7 @@ bool average_picture(picture_decoder& page, tavrel& image, int enlarge) {
             ++dot_counts[d];
         }
     }
+    flush();
     if (!page.failure.empty()) return false;
     for (int y = 0; y < dot_rows; ++y) {
         for (int x = 0; x < dot_columns; ++x) {

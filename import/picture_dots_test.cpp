@@ -114,6 +114,43 @@ TEST(AveragePicture, EveryDotIsTheRoundedMeanOfItsOwnPixels) {
     }
 }
 
+// 255 rows of full darkness in one dot and rows that stop short of the right-hand dots: every
+// dot is still the rounded mean of exactly the pixels it holds.
+TEST(AveragePicture, TallDotsAndShortRowsKeepExactMeans) {
+    constexpr int side = 510;
+    pixel_rows rows(side, std::vector<uint8_t>(side, 255));
+    uint32_t noise = 12345;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            noise = noise * 1103515245u + 12345u;
+            if (x >= 255 || y >= 255) rows[y][x] = static_cast<uint8_t>(noise >> 24);
+        }
+    }
+    for (int y = 300; y < 320; ++y) rows[y].resize(y % 2 == 0 ? 400 : 100);
+    rows_decoder page(rows);
+    tavrel image;
+    size_for_import(image, page_size{2, 2}, side, side);
+    ASSERT_EQ(image.scale, 255);
+    ASSERT_TRUE(average_picture(page, image, 1));
+    std::vector<uint16_t> expected;
+    for (int dot_y = 0; dot_y < 2; ++dot_y) {
+        for (int dot_x = 0; dot_x < 2; ++dot_x) {
+            uint32_t sum = 0;
+            uint32_t count = 0;
+            for (int y = dot_y * 255; y < dot_y * 255 + 255; ++y) {
+                for (int x = dot_x * 255; x < dot_x * 255 + 255; ++x) {
+                    if (x >= static_cast<int>(rows[y].size())) continue;
+                    sum += rows[y][x];
+                    ++count;
+                }
+            }
+            expected.push_back(static_cast<uint16_t>((sum + count / 2) / count));
+        }
+    }
+    EXPECT_EQ(expected[0], 255);
+    EXPECT_EQ(dot_values(image, 2, 2), expected);
+}
+
 TEST(AveragePicture, AHalfWayMeanRoundsUp) {
     rows_decoder page({{1, 2}});
     tavrel image;
