@@ -177,6 +177,8 @@ private:
     bool begin_still() {
         if (!WebPInitDecoderConfig(&config)) return out_of_memory();
         config.output.colorspace = MODE_RGBA;
+        // libwebp filters each row of blocks on a thread of its own while it decodes the next.
+        config.options.use_threads = 1;
         if (used > 1) {
             config.options.use_scaling = 1;
             config.options.scaled_width = static_cast<int>((full.width + used - 1) / used);
