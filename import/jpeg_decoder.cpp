@@ -144,7 +144,7 @@ public:
             failure = no_memory_for_picture;
             return false;
         }
-        if (!guarded(*reader, step::header, nullptr) || !fail_on_damage()) return false;
+        if (!call(step::header, nullptr)) return false;
         full = {reader->info.image_width, reader->info.image_height};
         if (!allow_size(full)) return false;
         // CMYK pictures are not turned into gray by the library; they come as CMYK.
@@ -180,7 +180,7 @@ public:
     bool next_row(picture_row& row) override {
         if (!begun) {
             begun = true;
-            if (!guarded(*reader, step::start, nullptr) || !fail_on_damage()) return false;
+            if (!call(step::start, nullptr)) return false;
             const std::size_t width = reader->info.output_width;
             samples.assign(width * static_cast<std::size_t>(reader->info.output_components), 0);
             darkness.assign(width, 0);
@@ -190,7 +190,7 @@ public:
             return false;
         }
         const uint32_t y = reader->info.output_scanline;
-        if (!guarded(*reader, step::scanline, samples.data()) || !fail_on_damage()) return false;
+        if (!call(step::scanline, samples.data())) return false;
         const uint32_t width = reader->info.output_width;
         // Local pointers: a store through one must not make the compiler load the others again.
         uint8_t* const out = darkness.data();
@@ -215,6 +215,19 @@ public:
     }
 
 private:
+    // One guarded call; an error of the library, like a warning, ends the reading with its
+    // reason said.
+    bool call(step what, JSAMPROW row) {
+        if (guarded(*reader, what, row)) return fail_on_damage();
+        const int code = reader->errors.msg_code;
+        if (code == JERR_OUT_OF_MEMORY || code == JERR_NO_BACKING_STORE) {
+            failure = no_memory_for_picture;
+        } else {
+            failure = std::string("The JPEG data is damaged: ") + reader->message.data() + ".";
+        }
+        return false;
+    }
+
     bool fail_on_damage() {
         if (reader->damaged || reader->message[0] != '\0') {
             failure = std::string("The JPEG data is damaged: ") + reader->message.data() + ".";

@@ -90,7 +90,7 @@ std::string png_bytes(const test_picture& picture, png_kind kind) {
     return png;
 }
 
-std::string jpeg_bytes(const test_picture& picture, int quality) {
+std::string jpeg_bytes(const test_picture& picture, int quality, bool progressive) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -105,6 +105,7 @@ std::string jpeg_bytes(const test_picture& picture, int quality) {
     info.in_color_space = colour ? JCS_RGB : JCS_GRAYSCALE;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
+    if (progressive) jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
     const std::vector<uint8_t>& samples = colour ? picture.colours : picture.levels;
     const std::size_t row_bytes = std::size_t{picture.width} * (colour ? 3 : 1);

@@ -34,7 +34,8 @@ test_picture bilevel(test_picture picture);
 // gray8_interlaced: Adam7, whose rows come pass by pass.
 enum class png_kind { gray8, gray8_interlaced, gray16, rgb8, rgba8 };
 std::string png_bytes(const test_picture& picture, png_kind kind);
-std::string jpeg_bytes(const test_picture& picture, int quality);
+// Progressive: the scans of the library's simple progression instead of one baseline scan.
+std::string jpeg_bytes(const test_picture& picture, int quality, bool progressive = false);
 // One frame a picture, all of the first one's size; several make an animation.
 std::string gif_bytes(const std::vector<test_picture>& frames);
 // One frame of an animation at its place on the screen; its levels are indexes into the map of

@@ -172,6 +172,14 @@ TEST(PictureItem, DamagedAndOversizedFilesGiveTheirTwoLinesAndLeaveTheSlot) {
                                               {278, 4, 1, {4294967295u}},
                                               {279, 4, 1, {1}}},
                                              std::string(1, '\0'));
+    // A progressive JPEG keeps every coefficient of its picture while it decodes: its frame
+    // header made to say 20000 x 20000 pixels asks for 800 MB.
+    std::string huge_progressive = jpeg_bytes(drawn_shape(64, 64), 90, true);
+    const std::size_t frame = huge_progressive.find("\xFF\xC2");
+    ASSERT_NE(frame, std::string::npos);
+    huge_progressive.replace(frame + 5, 4, "\x4E\x20\x4E\x20");
+    // A marker whose length is shorter than its own two length bytes.
+    const std::string bad_marker = jpeg.substr(0, 2) + "\xFF\xC0\x00\x01" + jpeg.substr(2);
     struct test_case {
         const char* name;
         std::string bytes;
@@ -184,6 +192,10 @@ TEST(PictureItem, DamagedAndOversizedFilesGiveTheirTwoLinesAndLeaveTheSlot) {
          false},
         {"cut JPEG", jpeg.substr(0, jpeg.size() / 2),
          "The JPEG data is damaged: Premature end of JPEG file.", false},
+        {"progressive JPEG larger than the memory it may take", huge_progressive,
+         "There is not enough memory to read the picture.", false},
+        {"JPEG with a broken marker", bad_marker, "The JPEG data is damaged: Bogus marker length.",
+         true},
         {"oversized GIF", wide_gif,
          "30000 x 20000 pixels is too large: over 60000 a side or 400 million.", true},
         {"text", "just some words\n", "It is not a PNG, JPEG, GIF, WebP, TIFF, PDF or SVG picture.",
