@@ -160,7 +160,8 @@ public:
 
     int reduce(int reduction) override {
         if (begun) return used;
-        used = reduction == 2 || reduction == 4 || reduction == 8 ? reduction : 1;
+        // The library's smallest scale is an eighth.
+        used = reduction >= 8 ? 8 : reduction == 2 || reduction == 4 ? reduction : 1;
         reader->info.scale_num = 1;
         reader->info.scale_denom = static_cast<unsigned>(used);
         return used;

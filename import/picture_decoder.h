@@ -52,7 +52,7 @@ public:
     // The chosen page's size in pixels.
     virtual picture_size size() const = 0;
     // Asks, before the first row, for rows decoded at 1 / reduction of the size on each side
-    // (rounded up; 2, 4 or 8). Returns the reduction the rows will have: 1 when the format
+    // (rounded up; 2, 4, 8 or 16). Returns the reduction the rows will have: 1 when the format
     // cannot reduce while decoding. A reduced row's pixel i stands for pixels reduction * i
     // to reduction * i + reduction - 1 of the full page, and its y likewise.
     virtual int reduce(int reduction) {

@@ -113,7 +113,7 @@ int enlargement_for(const tavrel& image) {
 }
 
 int reduction_for(const tavrel& image) {
-    for (int reduction : {8, 4, 2}) {
+    for (int reduction : {16, 8, 4, 2}) {
         if (image.scale >= smallest_reduced_block * reduction) return reduction;
     }
     return 1;

@@ -18,7 +18,7 @@ uint16_t size_for_picture(tavrel& image, page_size dots, picture_size size);
 // any other viewport.
 int enlargement_for(const tavrel& image);
 
-// The reduction to ask of a decoder at the image's scale: the largest of 8, 4 and 2 that still
+// The reduction to ask of a decoder at the image's scale: the largest of 16, 8, 4 and 2 that still
 // leaves every dot at least 4 x 4 decoded pixels, or 1.
 int reduction_for(const tavrel& image);
 

@@ -213,8 +213,8 @@ TEST(AveragePicture, ReducedRowsLandOnTheDotsTheirFullPixelsWould) {
 }
 
 TEST(AveragePicture, TheReductionLeavesEveryDotFourByFourPixels) {
-    const std::pair<uint8_t, int> cases[] = {{1, 1},  {7, 1},  {8, 2},  {15, 2},
-                                             {16, 4}, {31, 4}, {32, 8}, {255, 8}};
+    const std::pair<uint8_t, int> cases[] = {{1, 1},  {7, 1},  {8, 2},  {15, 2},  {16, 4},
+                                             {31, 4}, {32, 8}, {63, 8}, {64, 16}, {255, 16}};
     for (const auto& [scale, reduction] : cases) {
         tavrel image;
         image.scale = scale;

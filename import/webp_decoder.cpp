@@ -30,6 +30,8 @@ constexpr uint32_t file_limit = uint32_t{256} << 20;
 // canvases; beyond these sizes the memory it would take is refused.
 constexpr uint64_t decoded_pixel_limit = 100'000'000;
 constexpr uint64_t animation_pixel_limit = 50'000'000;
+// The pixels of a scaled output picture (4 bytes each) beyond which a smaller scale is taken.
+constexpr uint64_t output_pixel_limit = uint64_t{1} << 18;
 
 std::string reason_of(VP8StatusCode status) {
     switch (status) {
@@ -72,7 +74,11 @@ public:
         // A lossless picture is decoded whole, so that its dots are exactly its pixels' averages;
         // libwebp's scaling resamples.
         if (begun || features.has_animation || features.format == 2) return used;
-        used = reduction == 2 || reduction == 4 || reduction == 8 ? reduction : 1;
+        used = reduction == 2 || reduction == 4 || reduction >= 8 ? std::min(reduction, 16) : 1;
+        // libwebp gives rows only out of a whole output picture: a sixteenth is taken only where
+        // an eighth would hold more than output_pixel_limit, so that other pictures keep their
+        // dots.
+        if (used == 16 && reduced_pixels(8) <= output_pixel_limit) used = 8;
         return used;
     }
     bool ask_colour() override {
@@ -107,6 +113,10 @@ public:
     }
 
 private:
+    uint64_t reduced_pixels(int reduction) const {
+        return uint64_t{reduced_side(full.width, reduction)} * reduced_side(full.height, reduction);
+    }
+
     bool out_of_memory() {
         failure = no_memory_for_picture;
         return false;
@@ -181,12 +191,10 @@ private:
         config.options.use_threads = 1;
         if (used > 1) {
             config.options.use_scaling = 1;
-            config.options.scaled_width = static_cast<int>((full.width + used - 1) / used);
-            config.options.scaled_height = static_cast<int>((full.height + used - 1) / used);
+            config.options.scaled_width = static_cast<int>(reduced_side(full.width, used));
+            config.options.scaled_height = static_cast<int>(reduced_side(full.height, used));
         }
-        const uint64_t wanted = uint64_t{(full.width + used - 1) / used} *
-                                ((full.height + used - 1) / static_cast<uint32_t>(used));
-        if (wanted > decoded_pixel_limit) {
+        if (reduced_pixels(used) > decoded_pixel_limit) {
             failure = "The WebP picture is larger than the 100 million pixels decoded at once.";
             return false;
         }

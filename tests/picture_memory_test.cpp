@@ -69,6 +69,24 @@ TEST(PictureMemory, ASingleFrameGifAndALossyWebpAreReadWithoutTheWholePicture) {
     EXPECT_LT(peak_while_read(webp, 8) - webp.size(), std::size_t{1} << 20);
 }
 
+// libwebp gives its rows only out of a whole output picture, four bytes a pixel: a picture whose
+// eighth would take more than 1 MB is decoded at a sixteenth when that is asked for, a smaller
+// one keeps its eighth.
+TEST(PictureMemory, ALargeLossyWebpAskedForASixteenthTakesIt) {
+    if (!allocations_counted()) GTEST_SKIP() << "the allocator in use keeps no count";
+    const std::string large = webp_bytes(drawn_shape(4400, 4400), false);
+    // The eighth: 550 x 550 pixels, 1.2 MB; the sixteenth 0.3 MB.
+    EXPECT_LT(peak_while_read(large, 16) + (std::size_t{800} << 10), peak_while_read(large, 8));
+    uint32_t rows = 0;
+    peak_while_read(large, 16, 0, [&](const picture_row& row) {
+        EXPECT_EQ(row.count, 275u);
+        ++rows;
+    });
+    EXPECT_EQ(rows, 275u);
+    const std::string small = webp_bytes(drawn_shape(1200, 1200), false);
+    peak_while_read(small, 16, 0, [](const picture_row& row) { EXPECT_EQ(row.count, 150u); });
+}
+
 TEST(PictureMemory, ALaterGifPageIsComposedRowByRowWithoutACanvas) {
     if (!allocations_counted()) GTEST_SKIP() << "the allocator in use keeps no count";
     // The second page: its frame over the middle of the first, index 7 letting the first show
