@@ -9,6 +9,7 @@
 #include "import/picture_formats.h"
 #include "import/picture_gray.h"
 #include "import/tiff_library.h"
+#include "import/tiff_strip_rows.h"
 
 namespace tg {
 namespace {
@@ -48,7 +49,7 @@ public:
         failure = tiff_reader::missing_library();
         if (!failure.empty()) return false;
         std::string error_words;
-        reader = tiff_reader::open(*file, error_words);
+        reader = tiff_reader::open(*file, error_words, &file_lock);
         if (!reader) failure = tiff_failure("The TIFF file cannot be read", error_words);
         return reader != nullptr;
     }
@@ -60,6 +61,7 @@ public:
             failure = tiff_failure("The page cannot be read", reader->error());
             return false;
         }
+        chosen_page = page;
         fields = reader->fields();
         full = {fields.width, fields.height};
         if (!allow_size(full)) return false;
@@ -113,6 +115,7 @@ public:
                 const std::size_t line = reader->scanline_bytes();
                 if (line == 0) return fail("The TIFF rows have no size");
                 line_bytes.assign(line, 0);
+                share_strips(line);
             }
         }
         const bool read = how == reading::rgba_image ? band_row() : scanline_row();
@@ -156,7 +159,7 @@ private:
 
     // The gray levels of the row read (0 black), one byte a pixel, into values.
     void gray_levels() {
-        const uint8_t* bytes = line_bytes.data();
+        const uint8_t* bytes = stored;
         const uint32_t width = full.width;
         uint8_t* levels = values.data();
         switch (fields.bits) {
@@ -185,7 +188,7 @@ private:
     void rgb_darkness() {
         // Local pointers: a store through one must not make the compiler load the others again.
         uint8_t* const out = darkness.data();
-        const uint8_t* bytes = line_bytes.data();
+        const uint8_t* bytes = stored;
         const std::size_t step = fields.samples_per_pixel;
         const uint32_t width = full.width;
         if (fields.bits == 8) {
@@ -210,20 +213,45 @@ private:
         }
     }
 
+    // The page's small strips are decoded a group at a time on two threads; other pages row by
+    // row.
+    void share_strips(std::size_t line) {
+        const tiff_strip_layout layout{full.height, fields.block_rows, reader->strip_count(), line,
+                                       reader->strip_bytes()};
+        if (!strips_worth_sharing(layout)) return;
+        std::string ignored;
+        std::unique_ptr<tiff_reader> second = tiff_reader::open(*file, ignored, &file_lock);
+        if (second && chosen_page != 0 && !second->choose_page(chosen_page)) second.reset();
+        if (second &&
+            (second->fields().width != full.width || second->fields().height != full.height)) {
+            second.reset();
+        }
+        strips = std::make_unique<tiff_strip_rows>(*reader, std::move(second), layout);
+    }
+
     bool scanline_row() {
-        if (!reader->read_scanline(line_bytes.data(), next)) {
-            return fail("The TIFF data is damaged");
+        if (strips) {
+            stored = strips->row(next);
+            if (stored == nullptr) {
+                failure = tiff_failure("The TIFF data is damaged", strips->error());
+                return false;
+            }
+        } else {
+            if (!reader->read_scanline(line_bytes.data(), next)) {
+                return fail("The TIFF data is damaged");
+            }
+            stored = line_bytes.data();
         }
         const uint32_t width = full.width;
         uint8_t* const out = darkness.data();
-        const uint8_t* const bytes = line_bytes.data();
+        const uint8_t* const bytes = stored;
         if (how == reading::gray && fields.bits == 1) {
             const uint8_t ink = white_is_zero ? 1 : 0;
             for (uint32_t x = 0; x < width; ++x) {
                 out[x] = (bytes[x / 8] >> (7 - x % 8) & 1) == ink ? 255 : 0;
             }
         } else if (how == reading::gray) {
-            const uint8_t* levels = line_bytes.data();
+            const uint8_t* levels = stored;
             if (fields.bits != 8) {
                 gray_levels();
                 levels = values.data();
@@ -231,9 +259,9 @@ private:
             const uint8_t flip = white_is_zero ? 0 : 255;
             for (uint32_t x = 0; x < width; ++x) out[x] = levels[x] ^ flip;
         } else if (how == reading::palette) {
-            const uint8_t* indexes = line_bytes.data();
+            const uint8_t* indexes = stored;
             if (fields.bits != 8) {
-                unpack_bits(line_bytes.data(), fields.bits, width, values.data());
+                unpack_bits(stored, fields.bits, width, values.data());
                 indexes = values.data();
             }
             const uint8_t* const shades = palette.data();
@@ -262,7 +290,7 @@ private:
     }
 
     void rgb_colour(uint32_t x, uint8_t* to) const {
-        const uint8_t* bytes = line_bytes.data();
+        const uint8_t* bytes = stored;
         const std::size_t first = std::size_t{x} * fields.samples_per_pixel;
         if (fields.bits == 8) {
             const uint32_t coverage = alpha ? bytes[first + 3] : 255u;
@@ -292,7 +320,7 @@ private:
                 }
                 break;
             case reading::palette: {
-                const uint8_t* indexes = fields.bits == 8 ? line_bytes.data() : values.data();
+                const uint8_t* indexes = fields.bits == 8 ? stored : values.data();
                 for (uint32_t x = 0; x < width; ++x, to += 3) {
                     std::copy_n(&palette_colours[std::size_t{indexes[x]} * 3], 3, to);
                 }
@@ -314,7 +342,10 @@ private:
     }
 
     std::unique_ptr<input_file> file;
+    // Held by each reader of the file while it moves in it and reads.
+    std::mutex file_lock;
     std::unique_ptr<tiff_reader> reader;
+    int chosen_page = 0;
     tiff_fields fields;
     picture_size full;
     bool white_is_zero = false;
@@ -325,6 +356,8 @@ private:
     std::array<uint8_t, 256 * 3> palette_colours{};
     bool colour_wanted = false;
     std::vector<uint8_t> line_bytes;
+    // The stored bytes of the row being turned into darkness.
+    const uint8_t* stored = nullptr;
     // Gray levels or palette indexes of the row, one byte a pixel, where they are packed.
     std::vector<uint8_t> values;
     std::vector<uint8_t> darkness;
@@ -335,6 +368,8 @@ private:
     uint32_t band_top = 0;
     uint32_t band_filled = 0;
     uint32_t next = 0;
+    // Last, so that its thread ends before the readers and the file it reads.
+    std::unique_ptr<tiff_strip_rows> strips;
 };
 
 }  // namespace

@@ -29,11 +29,14 @@ struct tiff_source {
     input_file* file = nullptr;
     uint64_t at = 0;
     std::string error;
+    std::mutex* lock = nullptr;
 };
 
 tmsize_t read_source(thandle_t handle, void* buffer, tmsize_t size) {
     auto* source = static_cast<tiff_source*>(handle);
     if (size <= 0) return 0;
+    std::unique_lock<std::mutex> held;
+    if (source->lock != nullptr) held = std::unique_lock<std::mutex>(*source->lock);
     if (source->at > source->file->size() ||
         !source->file->seek(static_cast<uint32_t>(source->at))) {
         return 0;
@@ -146,9 +149,11 @@ std::string tiff_reader::missing_library() {
     return "";
 }
 
-std::unique_ptr<tiff_reader> tiff_reader::open(input_file& file, std::string& error_words) {
+std::unique_ptr<tiff_reader> tiff_reader::open(input_file& file, std::string& error_words,
+                                               std::mutex* file_lock) {
     auto opened = std::make_unique<state>();
     opened->source.file = &file;
+    opened->source.lock = file_lock;
     TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
     if (options == nullptr) return nullptr;
     TIFFOpenOptionsSetMaxSingleMemAlloc(options, static_cast<tmsize_t>(allocation_limit));
@@ -231,6 +236,10 @@ std::size_t tiff_reader::strip_bytes() const {
     return bytes > 0 ? static_cast<std::size_t>(bytes) : 0;
 }
 
+uint32_t tiff_reader::strip_count() const {
+    return TIFFNumberOfStrips(library->tiff);
+}
+
 std::size_t tiff_reader::read_strip(uint32_t strip, uint8_t* bytes, std::size_t size) {
     const tmsize_t got =
         TIFFReadEncodedStrip(library->tiff, strip, bytes, static_cast<tmsize_t>(size));
@@ -284,7 +293,7 @@ std::string tiff_reader::missing_library() {
     return built_without("compressed TIFF", "libtiff");
 }
 
-std::unique_ptr<tiff_reader> tiff_reader::open(input_file&, std::string&) {
+std::unique_ptr<tiff_reader> tiff_reader::open(input_file&, std::string&, std::mutex*) {
     return nullptr;
 }
 
@@ -309,6 +318,9 @@ bool tiff_reader::read_scanline(uint8_t*, uint32_t) {
     return false;
 }
 std::size_t tiff_reader::strip_bytes() const {
+    return 0;
+}
+uint32_t tiff_reader::strip_count() const {
     return 0;
 }
 std::size_t tiff_reader::read_strip(uint32_t, uint8_t*, std::size_t) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,10 @@ public:
     static std::string missing_library();
     // Opens the file (which must outlive the reader) on its first page; null, with libtiff's
     // first error in error_words (empty when it gave none), when libtiff cannot read it.
-    static std::unique_ptr<tiff_reader> open(input_file& file, std::string& error_words);
+    // Readers of one file on several threads share a lock, held while each moves in the file
+    // and reads.
+    static std::unique_ptr<tiff_reader> open(input_file& file, std::string& error_words,
+                                             std::mutex* file_lock = nullptr);
     ~tiff_reader();
     tiff_reader(const tiff_reader&) = delete;
     tiff_reader& operator=(const tiff_reader&) = delete;
@@ -66,6 +70,7 @@ public:
     bool read_scanline(uint8_t* bytes, uint32_t row);
     // The bytes of one whole strip decoded; 0 when libtiff gives it no size.
     std::size_t strip_bytes() const;
+    uint32_t strip_count() const;
     // The bytes of the strip that could be decoded (0 for none).
     std::size_t read_strip(uint32_t strip, uint8_t* bytes, std::size_t size);
 
