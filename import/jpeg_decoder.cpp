@@ -221,20 +221,22 @@ private:
     bool call(step what, JSAMPROW row) {
         if (guarded(*reader, what, row)) return fail_on_damage();
         const int code = reader->errors.msg_code;
-        if (code == JERR_OUT_OF_MEMORY || code == JERR_NO_BACKING_STORE) {
-            failure = no_memory_for_picture;
-        } else {
-            failure = std::string("The JPEG data is damaged: ") + reader->message.data() + ".";
-        }
+        failure = code == JERR_OUT_OF_MEMORY || code == JERR_NO_BACKING_STORE
+                      ? std::string(no_memory_for_picture)
+                      : damage_reason();
         return false;
     }
 
     bool fail_on_damage() {
         if (reader->damaged || reader->message[0] != '\0') {
-            failure = std::string("The JPEG data is damaged: ") + reader->message.data() + ".";
+            failure = damage_reason();
             return false;
         }
         return true;
+    }
+
+    std::string damage_reason() const {
+        return std::string("The JPEG data is damaged: ") + reader->message.data() + ".";
     }
 
     void colour_at(uint32_t x, uint8_t* to) const {

@@ -153,17 +153,17 @@ bool average_picture(picture_decoder& page, tavrel& image, int enlarge) {
         }
         uint32_t* dot_sums = &sums[static_cast<std::size_t>(y * max_side)];
         uint32_t* dot_counts = &counts[static_cast<std::size_t>(y * max_side)];
-        const uint32_t have = std::min(row.count, decoded_width);
-        if (row.step_x == 1 && row.first_x == 0 && have >= starts.back()) {
-            if (y != pending.dot_row || pending.rows == rows_per_flush) {
-                flush();
-                pending.dot_row = y;
-            }
-            pending.add(row.darkness, starts.front(), starts.back());
-            continue;
-        }
-        // A row that stops short of the last dot's columns.
         if (row.step_x == 1 && row.first_x == 0) {
+            const uint32_t have = std::min(row.count, decoded_width);
+            if (have >= starts.back()) {
+                if (y != pending.dot_row || pending.rows == rows_per_flush) {
+                    flush();
+                    pending.dot_row = y;
+                }
+                pending.add(row.darkness, starts.front(), starts.back());
+                continue;
+            }
+            // A row that stops short of the last dot's columns.
             for (int d = 0; d < run_dots; ++d) {
                 const uint32_t from = std::min(starts[static_cast<std::size_t>(d)], have);
                 const uint32_t to = std::min(starts[static_cast<std::size_t>(d) + 1], have);

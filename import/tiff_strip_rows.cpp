@@ -17,9 +17,15 @@ uint32_t strips_per_group_of(const tiff_strip_layout& layout) {
     return static_cast<uint32_t>(std::max<std::size_t>(1, group_bytes / layout.strip_bytes));
 }
 
+// The strips that hold the page's rows; a file may list more.
+uint32_t page_strips(const tiff_strip_layout& layout) {
+    return static_cast<uint32_t>((uint64_t{layout.height} + layout.rows_per_strip - 1) /
+                                 layout.rows_per_strip);
+}
+
 uint32_t groups_of(const tiff_strip_layout& layout) {
     const uint32_t per_group = strips_per_group_of(layout);
-    return static_cast<uint32_t>((uint64_t{layout.strips} + per_group - 1) / per_group);
+    return static_cast<uint32_t>((uint64_t{page_strips(layout)} + per_group - 1) / per_group);
 }
 
 }  // namespace
@@ -31,9 +37,7 @@ bool strips_worth_sharing(const tiff_strip_layout& layout) {
     if (layout.strip_bytes > tiff_strip_rows::strip_bytes_limit) return false;
     // A strip holds its rows one after another.
     if (layout.strip_bytes < layout.row_bytes * layout.rows_per_strip) return false;
-    const uint64_t strips_needed =
-        (uint64_t{layout.height} + layout.rows_per_strip - 1) / layout.rows_per_strip;
-    return layout.strips >= strips_needed && groups_of(layout) >= least_groups;
+    return layout.strips >= page_strips(layout) && groups_of(layout) >= least_groups;
 }
 
 tiff_strip_rows::tiff_strip_rows(tiff_reader& main_reader,
@@ -65,9 +69,7 @@ tiff_strip_rows::~tiff_strip_rows() {
 
 bool tiff_strip_rows::decode(tiff_reader& from, uint32_t group, std::vector<uint8_t>& into) const {
     const uint32_t first_strip = group * strips_per_group;
-    const uint32_t end_strip = static_cast<uint32_t>(std::min<uint64_t>(
-        uint64_t{first_strip} + strips_per_group,
-        (uint64_t{layout.height} + layout.rows_per_strip - 1) / layout.rows_per_strip));
+    const uint32_t end_strip = std::min(first_strip + strips_per_group, page_strips(layout));
     into.resize(std::size_t{end_strip - first_strip} * layout.strip_bytes);
     for (uint32_t strip = first_strip; strip < end_strip; ++strip) {
         const uint64_t top = uint64_t{strip} * layout.rows_per_strip;

@@ -74,7 +74,10 @@ public:
         // A lossless picture is decoded whole, so that its dots are exactly its pixels' averages;
         // libwebp's scaling resamples.
         if (begun || features.has_animation || features.format == 2) return used;
-        used = reduction == 2 || reduction == 4 || reduction >= 8 ? std::min(reduction, 16) : 1;
+        used = reduction >= 16                    ? 16
+               : reduction >= 8                   ? 8
+               : reduction == 2 || reduction == 4 ? reduction
+                                                  : 1;
         // libwebp gives rows only out of a whole output picture: a sixteenth is taken only where
         // an eighth would hold more than output_pixel_limit, so that other pictures keep their
         // dots.
