@@ -3,9 +3,18 @@
 // colour keeps its level exactly), and transparency laid over white paper.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace tg {
+
+// The 16-bit sample at index of the bytes, in host order as libspng and libtiff give them.
+inline uint16_t sample_16(const uint8_t* bytes, std::size_t index) {
+    uint16_t v = 0;
+    std::memcpy(&v, bytes + index * 2, 2);
+    return v;
+}
 
 inline uint8_t darkness_of_gray(uint8_t level) {
     return static_cast<uint8_t>(255 - level);

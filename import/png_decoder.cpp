@@ -7,7 +7,6 @@
 #include <spng.h>
 
 #include <array>
-#include <cstring>
 #include <vector>
 
 #include "import/picture_gray.h"
@@ -139,11 +138,9 @@ private:
         return true;
     }
 
-    // The 16-bit sample k (0 red to 3 alpha) of pixel x, in host order as libspng gives it.
+    // The 16-bit sample k (0 red to 3 alpha) of pixel x.
     uint16_t sample_16(uint32_t x, int k) const {
-        uint16_t v = 0;
-        std::memcpy(&v, &samples[(std::size_t{x} * 4 + static_cast<std::size_t>(k)) * 2], 2);
-        return v;
+        return tg::sample_16(samples.data(), std::size_t{x} * 4 + static_cast<std::size_t>(k));
     }
 
     void colour_at(uint32_t x, uint8_t* to) const {

@@ -24,13 +24,6 @@ uint8_t associated_darkness(uint32_t level, uint32_t alpha) {
     return static_cast<uint8_t>(255 - associated_over_white(level, alpha));
 }
 
-// The samples of pixel x of an 8- or 16-bit row, in host order as libtiff gives them.
-uint32_t sample_16(const uint8_t* bytes, std::size_t at) {
-    uint16_t v = 0;
-    std::memcpy(&v, bytes + at * 2, 2);
-    return v;
-}
-
 // Pixel values of 1, 2 or 4 bits, packed from the high bits of each byte, one byte each.
 void unpack_bits(const uint8_t* bytes, uint16_t bits, uint32_t width, uint8_t* values) {
     const uint32_t per_byte = 8u / bits;
