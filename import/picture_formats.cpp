@@ -40,7 +40,7 @@ const picture_format* picture_format_of(std::string_view start) {
 std::string picture_format_names() {
     std::string names;
     for (std::size_t i = 0; i < picture_formats.size(); ++i) {
-        if (i > 0) names += i + 1 == picture_formats.size() ? " or " : ", ";
+        names += picture_format_joint(i);
         names += picture_formats[i].name;
     }
     return names;

@@ -97,6 +97,12 @@ const picture_format* picture_format_of(std::string_view start);
 // "PNG, JPEG, ... or SVG".
 std::string picture_format_names();
 
+// What stands before the i-th format's name where the names are listed: nothing, ", ", and
+// " or " before the last.
+constexpr std::string_view picture_format_joint(std::size_t i) {
+    return i == 0 ? "" : i + 1 == picture_formats.size() ? " or " : ", ";
+}
+
 // Whether the text is before, the formats' names as picture_format_names lists them, then
 // after: for lines written out in full where they must stay constants.
 constexpr bool lists_picture_formats(std::string_view text, std::string_view before,
@@ -104,9 +110,7 @@ constexpr bool lists_picture_formats(std::string_view text, std::string_view bef
     if (!text.starts_with(before)) return false;
     text.remove_prefix(before.size());
     for (std::size_t i = 0; i < picture_formats.size(); ++i) {
-        const std::string_view joint = i == 0                            ? ""
-                                       : i + 1 == picture_formats.size() ? " or "
-                                                                         : ", ";
+        const std::string_view joint = picture_format_joint(i);
         if (!text.starts_with(joint)) return false;
         text.remove_prefix(joint.size());
         if (!text.starts_with(picture_formats[i].name)) return false;
