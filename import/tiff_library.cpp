@@ -15,10 +15,17 @@
 
 namespace tg {
 
+namespace {
+
+std::string with_full_stop(std::string text) {
+    if (text.empty() || text.back() != '.') text += ".";
+    return text;
+}
+
+}  // namespace
+
 std::string tiff_failure(const char* what, const std::string& error) {
-    std::string failure = std::string(what) + (error.empty() ? "." : ": " + error);
-    if (failure.back() != '.') failure += ".";
-    return failure;
+    return with_full_stop(std::string(what) + (error.empty() ? "" : ": " + error));
 }
 
 #if TAVREL_TIFF
@@ -119,11 +126,6 @@ tiff_sample_format sample_format_of(uint16_t value) {
         default:
             return tiff_sample_format::other;
     }
-}
-
-std::string with_full_stop(std::string text) {
-    if (text.empty() || text.back() != '.') text += ".";
-    return text;
 }
 
 }  // namespace
