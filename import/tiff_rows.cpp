@@ -29,15 +29,14 @@ std::unique_ptr<tiff_reader> open_reader(input_file& file, std::string& failure)
 // strip.
 class stored_rows : public decompressed_rows {
 public:
-    stored_rows(std::unique_ptr<input_file> opened, uint16_t image_width, uint16_t file_bits)
-        : file(std::move(opened)), width(image_width) {
+    // The reader is open on the file, which it reads.
+    stored_rows(std::unique_ptr<input_file> opened, std::unique_ptr<tiff_reader> opened_reader,
+                uint16_t image_width, uint16_t file_bits)
+        : file(std::move(opened)), reader(std::move(opened_reader)), width(image_width) {
         bits = file_bits;
     }
 
-    bool start(std::string& failure) {
-        reader = open_reader(*file, failure);
-        if (!reader) return false;
-        const tiff_fields fields = reader->fields();
+    bool start(const tiff_fields& fields, std::string& failure) {
         length = fields.height;
         row_bytes = bits == 1  ? (std::size_t{width} + 7) / 8
                     : bits < 4 ? (std::size_t{width} + 3) / 4
@@ -145,18 +144,17 @@ std::unique_ptr<decompressed_rows> open_decompressed_rows(std::unique_ptr<input_
                                                           uint16_t image_width,
                                                           uint16_t bits_per_sample,
                                                           std::string& failure) {
-    bool simple = false;
-    {
-        const std::unique_ptr<tiff_reader> probe = open_reader(*file, failure);
-        if (!probe) return nullptr;
-        const tiff_fields fields = probe->fields();
-        simple = fields.samples_per_pixel == 1 && !fields.tiled;
-    }
-    if (simple) {
-        auto rows = std::make_unique<stored_rows>(std::move(file), image_width, bits_per_sample);
-        if (!rows->start(failure)) return nullptr;
+    std::unique_ptr<tiff_reader> probe = open_reader(*file, failure);
+    if (!probe) return nullptr;
+    const tiff_fields fields = probe->fields();
+    if (fields.samples_per_pixel == 1 && !fields.tiled) {
+        // The reader that looked at the fields reads the rows.
+        auto rows = std::make_unique<stored_rows>(std::move(file), std::move(probe), image_width,
+                                                  bits_per_sample);
+        if (!rows->start(fields, failure)) return nullptr;
         return rows;
     }
+    probe.reset();
     const std::string name = "picture";
     const child_runner no_helper;
     picture_source source{std::move(file), name, no_helper, page_size{}};
