@@ -45,10 +45,9 @@ outcome open_picture_page(const picture_file& file, picture_decoder& picture, in
 
 picture_opening reopen_picture_page(const picture_file& file, int page) {
     picture_opening opened = open_picture_file(file);
-    if (opened.picture && !opened.picture->open_page(page)) {
-        opened.said = picture_unreadable(file, opened.picture->failure);
-        opened.picture.reset();
-    }
+    if (!opened.picture) return opened;
+    opened.said = open_picture_page(file, *opened.picture, page);
+    if (opened.said.failed()) opened.picture.reset();
     return opened;
 }
 
