@@ -215,9 +215,9 @@ private:
         std::string ignored;
         std::unique_ptr<tiff_reader> second = tiff_reader::open(*file, ignored, &file_lock);
         if (second && chosen_page != 0 && !second->choose_page(chosen_page)) second.reset();
-        if (second &&
-            (second->fields().width != full.width || second->fields().height != full.height)) {
-            second.reset();
+        if (second) {
+            const tiff_fields same = second->fields();
+            if (same.width != full.width || same.height != full.height) second.reset();
         }
         strips = std::make_unique<tiff_strip_rows>(*reader, std::move(second), layout);
     }
