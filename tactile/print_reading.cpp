@@ -40,18 +40,6 @@ std::vector<dot_box> boxes_of(const fitted_picture& fitted, const text_reading& 
 
 }  // namespace
 
-print_found find_print(picture_decoder& page, const printer& setup) {
-    print_found found;
-    const fitted_picture fitted = fitted_for(page, setup);
-    text_reader reader(setup.text_language);
-    const std::optional<gray_picture> pixels = read_gray_page(page);
-    if (!pixels) return found;
-    found.read = true;
-    found.reading = reader.read(*pixels);
-    found.boxes = boxes_of(fitted, found.reading, pixels->reduction);
-    return found;
-}
-
 print_drawing draw_with_print(picture_decoder& page, const page_opener& reopen,
                               const printer& setup, print_use use, tavrel& image) {
     print_drawing result;

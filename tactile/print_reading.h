@@ -26,9 +26,6 @@ struct print_found {
     std::vector<dot_box> boxes;
 };
 
-// Reads the whole open page in the setup's languages.
-print_found find_print(picture_decoder& page, const printer& setup);
-
 // Said when the data of a language is missing; the drawing is then made without the words.
 inline constexpr const char* no_language_data_line =
     "The words cannot be read: no tesseract data for %s.";

@@ -8,7 +8,6 @@
 #include "draw/braille_label_text.h"
 #include "import/picture_formats.h"
 #include "tactile/print_labels.h"
-#include "tactile/tactile_picture.h"
 #include "tests/text_pictures.h"
 
 namespace tg {
@@ -38,15 +37,16 @@ struct drawn_print {
     std::unique_ptr<tavrel> drawing = std::make_unique<tavrel>();
 };
 
-// The picture read for its print, then drawn with the lines' boxes blank.
-drawn_print draw_with_print(const std::string& png, const printer& setup) {
+// The picture read for its print, then opened again and drawn with the lines' boxes blank.
+drawn_print drawn_with_print(const std::string& png, const printer& setup) {
     drawn_print result;
     auto page = opened(png);
     EXPECT_NE(page, nullptr);
     if (!page) return result;
-    result.found = find_print(*page, setup);
-    auto again = opened(png);
-    EXPECT_TRUE(draw_tactile_picture(*again, setup.page, result.found.boxes, *result.drawing).read);
+    const page_opener reopen = [&png](std::string&) { return opened(png); };
+    print_drawing made = draw_with_print(*page, reopen, setup, print_use::remove, *result.drawing);
+    EXPECT_TRUE(made.drawn.read);
+    result.found = std::move(made.found);
     return result;
 }
 
@@ -81,7 +81,7 @@ TEST(PrintReading, TheLinesBoxesAreBlankAndTheirLabelsReadAsThePrint) {
                                                  {900, 300, 220, 750, "#c04030"}},
                                                 print));
     const printer setup;
-    drawn_print drawn = draw_with_print(png, setup);
+    drawn_print drawn = drawn_with_print(png, setup);
     ASSERT_EQ(drawn.found.boxes.size(), 4u);
     // The title's 80-pixel letters at 15 pixels a dot: dots 26 to 81 across, 3 to 7 down, and
     // one dot around.
@@ -125,7 +125,7 @@ TEST(PrintReading, CrowdedLinesGoIntoTheKeyWithNumbersThatReadBack) {
     const std::string png =
         png_of_svg(svg_page(1260, 1260, {{480, 0, 780, 1260, "#203060"}}, print));
     const printer setup;
-    drawn_print drawn = draw_with_print(png, setup);
+    drawn_print drawn = drawn_with_print(png, setup);
     ASSERT_EQ(drawn.found.reading.lines.size(), 12u);
     const print_placing placing = place_print_labels(*drawn.drawing, setup.braille_table,
                                                      drawn.found.reading.lines, drawn.found.boxes);
