@@ -67,15 +67,21 @@ dot_colours dots_of(const cell_layout& layout, const colour_classes& found,
     return dots;
 }
 
+// The dots of the class, from the class of every dot row by row.
+bit_grid members_of(const std::vector<int>& class_of_dot, int c, int width, int height) {
+    bit_grid members = blank_bits(width, height);
+    for (std::size_t i = 0; i < members.on.size(); ++i) {
+        members.on[i] = class_of_dot[i] == c ? 1 : 0;
+    }
+    return members;
+}
+
 // Dots of parts too small to be areas take the class of the nearest area, reached by steps
 // across or down, so that only areas meet areas. With no area at all, no dot has a class.
 std::vector<int> area_classes(const dot_colours& dots, int class_count, bool& failed) {
     std::vector<int> label(dots.class_of_dot.size(), no_class);
     for (int c = 0; c < class_count; ++c) {
-        bit_grid members = blank_bits(dots.width, dots.height);
-        for (std::size_t i = 0; i < members.on.size(); ++i) {
-            members.on[i] = dots.class_of_dot[i] == c ? 1 : 0;
-        }
+        const bit_grid members = members_of(dots.class_of_dot, c, dots.width, dots.height);
         const bit_grid areas = parts_holding_square(members, smallest_area);
         if (areas.on.size() != members.on.size()) {
             failed = true;
@@ -143,10 +149,7 @@ int add_textures(const std::vector<int>& label, const std::vector<colour_class>&
     for (int c = 0; c < static_cast<int>(classes.size()); ++c) {
         if (classes[static_cast<std::size_t>(c)].background) continue;
         if (next_texture == std::size(textures_by_darkness)) break;
-        bit_grid members = blank_bits(lines.width, lines.height);
-        for (std::size_t i = 0; i < members.on.size(); ++i) {
-            members.on[i] = label[i] == c ? 1 : 0;
-        }
+        const bit_grid members = members_of(label, c, lines.width, lines.height);
         const bit_grid areas = parts_holding_square(members, smallest_textured_area);
         if (areas.on.size() != members.on.size()) return -1;
         dot_path area;
