@@ -225,15 +225,14 @@ std::optional<tactile_summary> draw_tactile(const picture_cells& cells,
     open_squares(lines);
     add_rings(*spots, lines);
 
-    auto drawing = std::make_unique<tavrel>(image);
-    clear_dots(*drawing);
-    auto line_dots = std::make_unique<tavrel>(*drawing);
+    auto line_dots = std::make_unique<tavrel>(image);
+    clear_dots(*line_dots);
     for (int y = 0; y < lines.height; ++y) {
         for (int x = 0; x < lines.width; ++x) {
             if (lines.at(x, y)) line_dots->row(y)[static_cast<std::size_t>(x)] = 1;
         }
     }
-    *drawing = *line_dots;
+    auto drawing = std::make_unique<tavrel>(*line_dots);
     const int textured = add_textures(label, found->classes, lines, *drawing);
     if (textured < 0) return std::nullopt;
     clear_boxes(blank_boxes, *drawing);
