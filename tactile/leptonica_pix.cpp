@@ -56,6 +56,19 @@ pix_pointer pix_of(const grey_grid& cells) {
     return pix;
 }
 
+// The bytes of an image of 8 bits a pixel, row by row.
+std::vector<uint8_t> bytes_of(PIX* pix, int width, int height) {
+    std::vector<uint8_t> bytes(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const l_uint32* line = line_of(pix, y);
+        for (int x = 0; x < width; ++x) {
+            bytes[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                  static_cast<std::size_t>(x)] = static_cast<uint8_t>(GET_DATA_BYTE(line, x));
+        }
+    }
+    return bytes;
+}
+
 bit_grid bits_of(PIX* pix, int width, int height) {
     if (pix == nullptr) return {};
     bit_grid cells = blank_bits(width, height);
@@ -124,14 +137,7 @@ std::vector<rgb_colour> median_cut_colours(const colour_grid& cells, int max_col
         colours.push_back(
             {static_cast<uint8_t>(red), static_cast<uint8_t>(green), static_cast<uint8_t>(blue)});
     }
-    index_of_cell.resize(static_cast<std::size_t>(cells.width) * cells.height);
-    for (int y = 0; y < cells.height; ++y) {
-        const l_uint32* line = line_of(quantized.get(), y);
-        for (int x = 0; x < cells.width; ++x) {
-            index_of_cell[static_cast<std::size_t>(y) * cells.width + x] =
-                static_cast<uint8_t>(GET_DATA_BYTE(line, x));
-        }
-    }
+    index_of_cell = bytes_of(quantized.get(), cells.width, cells.height);
     return colours;
 }
 
@@ -142,16 +148,8 @@ grey_grid top_hat(const grey_grid& lightness, int size, l_int32 kind) {
     if (!pix) return {};
     const pix_pointer hat{pixTophat(pix.get(), size, size, kind)};
     if (!hat) return {};
-    grey_grid result{lightness.width, lightness.height, {}};
-    result.values.resize(lightness.values.size());
-    for (int y = 0; y < lightness.height; ++y) {
-        const l_uint32* line = line_of(hat.get(), y);
-        for (int x = 0; x < lightness.width; ++x) {
-            result.values[static_cast<std::size_t>(y) * lightness.width + x] =
-                static_cast<uint8_t>(GET_DATA_BYTE(line, x));
-        }
-    }
-    return result;
+    return {lightness.width, lightness.height,
+            bytes_of(hat.get(), lightness.width, lightness.height)};
 }
 
 }  // namespace
