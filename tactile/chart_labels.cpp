@@ -7,10 +7,6 @@
 
 namespace tg {
 
-std::u32string unicode_text(std::string_view utf8) {
-    return utf32_of(utf8, U'?');
-}
-
 bool chart_labels::table_loads() {
     return braille_table_loads(table);
 }
@@ -18,7 +14,7 @@ bool chart_labels::table_loads() {
 const std::vector<uint8_t>& chart_labels::cells(std::string_view text) {
     const auto found = translated.find(text);
     if (found != translated.end()) return found->second;
-    std::optional<label_cells> label = translate_label(table, unicode_text(text));
+    std::optional<label_cells> label = translate_label(table, utf32_of(text, U'?'));
     std::vector<uint8_t> made;
     if (label) {
         dots_7_8_dropped = dots_7_8_dropped || label->dots_7_8_dropped;

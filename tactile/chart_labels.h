@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tg {
@@ -25,8 +26,5 @@ private:
     std::string table;
     std::map<std::string, std::vector<uint8_t>, std::less<>> translated;
 };
-
-// The text as Unicode characters; a byte that starts no UTF-8 character gives "?".
-std::u32string unicode_text(std::string_view utf8);
 
 }  // namespace tg
