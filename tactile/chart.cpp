@@ -30,7 +30,8 @@ struct refused {
     std::string cause{};
 };
 
-struct key_entry {
+// One entry of the key above the chart (not the image's key of read print).
+struct chart_key_entry {
     // The series (0-based) whose sample leads the entry; none for a category's entry.
     std::optional<int> series;
     std::vector<uint8_t> cells;
@@ -113,7 +114,7 @@ private:
     value_places values;
     int axis_row = 0;
     int axis_end = 0;
-    std::vector<key_entry> key;
+    std::vector<chart_key_entry> key;
     // For each category, whether its name stands below the axis (else its number does).
     std::vector<bool> name_fits;
 };
@@ -204,7 +205,7 @@ std::optional<refused> chart_drawing::lay_out_across() {
         key.push_back({std::nullopt, labels.cells(entry)});
     }
     int widest = labels.width(request.title);
-    for (const key_entry& entry : key) {
+    for (const chart_key_entry& entry : key) {
         const int cells = static_cast<int>(entry.cells.size()) + (entry.series ? key_name_cell : 0);
         widest = std::max(widest, cells);
     }
@@ -297,7 +298,7 @@ int chart_drawing::key_line() const {
 void chart_drawing::draw_key() {
     if (!request.title.empty()) write_cells(image, 0, 0, labels.cells(request.title));
     int line = key_line();
-    for (const key_entry& entry : key) {
+    for (const chart_key_entry& entry : key) {
         if (entry.series) {
             draw_key_sample(image, request.kind, *entry.series, line);
             write_cells(image, line, key_name_cell, entry.cells);
