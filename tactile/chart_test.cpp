@@ -38,10 +38,6 @@ drawn_chart chart_of(const std::string& csv, chart_kind kind, const std::string&
     return made;
 }
 
-bool raised(const tavrel& image, int x, int y) {
-    return image.inside(x, y) && image.row(y)[x] != 0;
-}
-
 // The ticks are read whole: each label read as its number, 3 to 8 of them, on the middle rows
 // of cell lines, equally far apart, 1, 2 or 5 times a power of ten between their values.
 void expect_sound_ticks(const std::vector<read_tick>& ticks, bool rows) {

@@ -6,13 +6,10 @@
 
 #include "draw/braille_label_text.h"
 #include "platform/cp437.h"
+#include "tests/image_builders.h"
 
 namespace tg {
 namespace {
-
-bool raised(const tavrel& image, int x, int y) {
-    return image.inside(x, y) && image.row(y)[x] != 0;
-}
 
 // The longest run of raised dots down the column: its length, and its last row.
 std::pair<int, int> longest_run_down(const tavrel& image, int x) {

@@ -24,6 +24,11 @@ inline tavrel sized_image(int width, int height) {
     return image;
 }
 
+// Whether the dot is inside the image and raised.
+inline bool raised(const tavrel& image, int x, int y) {
+    return image.inside(x, y) && image.row(y)[static_cast<std::size_t>(x)] != 0;
+}
+
 // Width 4, height 6, with dots at (0, 0), (1, 0), (0, 1) and (3, 5): no blank margin at all.
 inline tavrel four_by_six_image() {
     tavrel image = sized_image(4, 6);

@@ -6,6 +6,8 @@
 #include <map>
 #include <set>
 
+#include "tests/image_builders.h"
+
 namespace tg {
 namespace {
 
@@ -113,10 +115,6 @@ dot_truth truth_of(const painted_picture& picture, const std::vector<paint>& bac
 }
 
 namespace {
-
-bool raised(const tavrel& image, int x, int y) {
-    return image.inside(x, y) && image.row(y)[static_cast<std::size_t>(x)] != 0;
-}
 
 bool raised_near(const tavrel& image, int x, int y, int reach) {
     for (int dy = -reach; dy <= reach; ++dy) {
