@@ -130,14 +130,27 @@ bool set_descriptors(const child_start& start) {
     return true;
 }
 
-[[noreturn]] void become_program(const prepared& program, const child_start& start) {
-    if (start.memory_limit > 0) {
-        const rlimit limit{start.memory_limit, start.memory_limit};
+// Asks the kernel to end this child when its parent goes; a parent that has already gone ends
+// it now.
+void end_with_parent(pid_t parent) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) ::_exit(not_started_status);
+}
+
+// The most address space the child may take (0 for no limit), and no signal blocked any more:
+// the last steps before the child's own work.
+void limit_and_unblock(std::size_t memory_limit) {
+    if (memory_limit > 0) {
+        const rlimit limit{memory_limit, memory_limit};
         ::setrlimit(RLIMIT_AS, &limit);
     }
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+[[noreturn]] void become_program(const prepared& program, const child_start& start) {
+    limit_and_unblock(start.memory_limit);
     ::execve(program.path.c_str(), program.arguments.data(),
              program.environment.empty() ? environ : program.environment.data());
     ::_exit(not_started_status);
@@ -170,8 +183,7 @@ bool set_descriptors(const child_start& start) {
     const pid_t watcher = ::getpid();
     const pid_t command = ::fork();
     if (command == 0) {
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (::getppid() != watcher) ::_exit(not_started_status);
+        end_with_parent(watcher);
         become_program(program, start);
     }
     if (command < 0) ::_exit(not_started_status);
@@ -196,8 +208,7 @@ bool set_descriptors(const child_start& start) {
     default_signals();
     if (!set_descriptors(start)) ::_exit(not_started_status);
     if (start.own_group) watch_group(program, start, parent);
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (::getppid() != parent) ::_exit(not_started_status);
+    end_with_parent(parent);
     become_program(program, start);
 }
 
@@ -245,13 +256,8 @@ trial_end run_trial(const std::function<bool()>& work, long milliseconds,
             default_signals();
             child_start quiet;
             if (!set_descriptors(quiet)) ::_exit(not_started_status);
-            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-            if (::getppid() != parent) ::_exit(not_started_status);
-            const rlimit memory{limit, limit};
-            ::setrlimit(RLIMIT_AS, &memory);
-            sigset_t none;
-            sigemptyset(&none);
-            ::sigprocmask(SIG_SETMASK, &none, nullptr);
+            end_with_parent(parent);
+            limit_and_unblock(limit);
             ::_exit(work() ? 0 : 1);
         }
     }
