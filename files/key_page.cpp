@@ -3,11 +3,13 @@
 
 #include <algorithm>
 
+#include "image/braille_cell.h"
+
 namespace tg {
 
 std::vector<std::vector<cell_line>> key_pages(const tavrel& image) {
-    const std::size_t across = std::max<std::size_t>(1, (image.width + 1) / 2);
-    const std::size_t down = std::max<std::size_t>(1, (image.height + 2) / 3);
+    const auto across = static_cast<std::size_t>(braille_cells_across(image));
+    const auto down = static_cast<std::size_t>(braille_line_count(image));
     std::vector<cell_line> lines;
     for (const key_entry& entry : image.key) {
         std::size_t at = 0;

@@ -12,7 +12,7 @@ namespace tg {
 using cell_line = std::vector<uint8_t>;
 
 // The pages of the key, each of lines of cells (bit k is dot k + 1); none without a key. The
-// page is the image's size in cells: (width + 1) / 2 across, (height + 2) / 3 down.
+// page is the image's size in cells (braille_cells_across by braille_line_count).
 std::vector<std::vector<cell_line>> key_pages(const tavrel& image);
 
 }  // namespace tg
