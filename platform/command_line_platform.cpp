@@ -1,7 +1,6 @@
 // The command line's platform: host files, the printer device, no terminal.
 #include "platform/command_line_platform.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -13,21 +12,15 @@ namespace {
 
 constexpr int escape_key = 27;
 
-long long now_ms() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
 // No keyboard to watch: only the end of the wait, when there is one.
 class wait_watch : public job_watch {
 public:
     wait_watch(std::optional<int> seconds, bool& gave_up)
-        : deadline_ms(seconds ? now_ms() + 1000LL * *seconds : 0), gave_up(gave_up) {}
+        : deadline_ms(seconds ? job_clock_ms() + 1000LL * *seconds : 0), gave_up(gave_up) {}
     int key_descriptor() override { return -1; }
     bool escape_taken() override { return false; }
     bool time_is_up() override {
-        if (deadline_ms == 0 || now_ms() < deadline_ms) return false;
+        if (deadline_ms == 0 || job_clock_ms() < deadline_ms) return false;
         gave_up = true;
         return true;
     }

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <memory>
 #include <string>
@@ -30,12 +29,6 @@ constexpr std::size_t chunk_size = 4096;
 
 // The process group of the running printer command, or 0; read by the signal handler.
 volatile std::sig_atomic_t running_command = 0;
-
-long long now_ms() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 void pause_ms(long ms) {
     timespec pause{ms / 1000, (ms % 1000) * 1'000'000};
@@ -85,7 +78,7 @@ public:
         : descriptor(descriptor),
           child(child),
           watch(watch),
-          stall(now_ms(), std::move(not_taking), patience_ms),
+          stall(job_clock_ms(), std::move(not_taking), patience_ms),
           grace_ms(grace_ms) {
         if (child != 0) running_command = child;
     }
@@ -146,12 +139,12 @@ private:
     void wait_for(short events) {
         pollfd watched[2] = {{descriptor, events, 0}, {-1, POLLIN, 0}};
         if (watch) watched[1].fd = watch->key_descriptor();
-        const long long due = stall.due_in(now_ms());
+        const long long due = stall.due_in(job_clock_ms());
         const int timeout = static_cast<int>(std::min<long long>(wait_step_ms, due));
         const int ready = ::poll(watched, 2, timeout);
         if (ready > 0 && watched[1].revents != 0 && watch && watch->escape_taken()) cancel();
         if (!cancelled_job && watch && watch->time_is_up()) cancel();
-        stall.look(now_ms());
+        stall.look(job_clock_ms());
     }
 
     bool wait_for_command(int& status) {

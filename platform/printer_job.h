@@ -3,12 +3,20 @@
 // seconds says so once and goes on waiting.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
 #include "platform/file_system.h"
 
 namespace tg {
+
+// The steady clock in milliseconds, as the waits of a job count time.
+inline long long job_clock_ms() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 // Written once, when a job has not finished this long after it began.
 constexpr long long printer_patience_ms = 30'000;
