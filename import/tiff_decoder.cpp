@@ -107,6 +107,12 @@ public:
             } else {
                 const std::size_t line = reader->scanline_bytes();
                 if (line == 0) return fail("The TIFF rows have no size");
+                // A few bytes of fields can make one row gigabytes long (thousands of samples
+                // a pixel): it is held to the limit of libtiff's own buffers.
+                if (line > tiff_reader::allocation_limit) {
+                    failure = no_memory_for_picture;
+                    return false;
+                }
                 line_bytes.assign(line, 0);
                 share_strips(line);
             }

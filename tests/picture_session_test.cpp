@@ -172,6 +172,17 @@ TEST(PictureItem, DamagedAndOversizedFilesGiveTheirTwoLinesAndLeaveTheSlot) {
                                               {278, 4, 1, {4294967295u}},
                                               {279, 4, 1, {1}}},
                                              std::string(1, '\0'));
+    // 60000 samples a pixel: a single row of 3.6 GB, from a file of a few bytes.
+    const std::string deep_row_tiff = tiff_bytes(tiff_order::intel,
+                                                 {{256, 4, 1, {60000}},
+                                                  {257, 3, 1, {1}},
+                                                  {258, 3, 1, {8}},
+                                                  {262, 3, 1, {2}},
+                                                  {273, 4, 1, {8}},
+                                                  {277, 3, 1, {60000}},
+                                                  {278, 3, 1, {1}},
+                                                  {279, 4, 1, {8}}},
+                                                 std::string(8, '\0'));
     // A progressive JPEG keeps every coefficient of its picture while it decodes: its frame
     // header made to say 20000 x 20000 pixels asks for 800 MB.
     std::string huge_progressive = jpeg_bytes(drawn_shape(64, 64), 90, true);
@@ -202,6 +213,8 @@ TEST(PictureItem, DamagedAndOversizedFilesGiveTheirTwoLinesAndLeaveTheSlot) {
          true},
         {"libtiff's long reason is cut after the last whole word that fits", ink_set_tiff,
          "This kind of TIFF picture cannot be read: Sorry, can not handle separated", true},
+        {"TIFF row larger than a picture's buffer may be", deep_row_tiff,
+         "There is not enough memory to read the picture.", false},
         {"the largest sides", huge_tiff,
          "4294967295 x 1000000000 pixels is too large: over 60000 a side or 400 million.", true},
     };
