@@ -3,7 +3,6 @@
 // back into CP437, with "?" for what CP437 cannot show.
 #include "draw/braille_label_command.h"
 
-#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -115,11 +114,7 @@ void insert_label(dialogue& ui, tavrel& image, const std::string& table) {
         ui.say(skipping_image_operation);
         return;
     }
-    // Typed keys below the blank and DELETE are control keys, not the screen's glyphs.
-    if (std::any_of(typed.begin(), typed.end(), [](char c) {
-            const auto code = static_cast<unsigned char>(c);
-            return code < 32 || code == 127;
-        })) {
+    if (holds_control_key(typed)) {
         ui.say(control_refusal);
         ui.say(skipping_image_operation);
         return;

@@ -1,6 +1,7 @@
 // The four prompt-line questions.
 #include "screen/prompt_line.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/cp437.h"
@@ -138,6 +139,13 @@ bool names_a_file(const std::string& name) {
     // Names are UTF-8: a byte of 128 or more begins a character, which names a file unless it
     // is a control character (U+0080 to U+009F are C2 80 to C2 9F).
     return name[0] != ' ' && !control_character_at(name, 0);
+}
+
+bool holds_control_key(const std::string& typed) {
+    return std::any_of(typed.begin(), typed.end(), [](char c) {
+        const auto code = static_cast<unsigned char>(c);
+        return code < 32 || code == 127;
+    });
 }
 
 bool holds_control_character(const std::string& name) {

@@ -28,6 +28,9 @@ uint8_t ask_yes_no(dialogue& ui, std::string_view prompt);
 void show_answered(dialogue& ui, std::string_view prompt, std::string_view answer);
 // An edited line of at most 76 characters, without the Enter.
 std::string ask_line(dialogue& ui, std::string_view prompt);
+// Whether a line from ask_line holds a control key: a code below the blank or DELETE (the other
+// codes are the screen's glyphs, characters of the line).
+bool holds_control_key(const std::string& typed);
 // A file name of at most 76 characters, as UTF-8: characters beyond ASCII stay themselves, and
 // one that the screen cannot show is echoed as "?".
 std::string ask_file_name(dialogue& ui, std::string_view prompt);

@@ -77,6 +77,22 @@ TEST(FileNames, ControlCharactersAreFound) {
     }
 }
 
+// A typed line holds the screen's glyphs as codes 128 to 255: only codes below the blank and
+// DELETE are control keys.
+TEST(AskLine, ControlKeysAreFoundInATypedLine) {
+    struct line_case {
+        std::string typed;
+        bool control;
+    };
+    const line_case cases[] = {{"ab", false},     {"ab\x1b", true},    {"\x01", true},
+                               {"del\x7f", true}, {"\xc2\x85", false}, {"\xff ", false},
+                               {"", false}};
+    for (const line_case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(holds_control_key(c.typed), c.control);
+    }
+}
+
 TEST(AskLine, BackspaceAndLeftArrowDeleteTheLastCharacter) {
     command_fixture f(std::vector<int>{key_backspace, 'a', 'b', 'c', key_backspace, key_left_arrow,
                                        'd', key_other, key_enter});

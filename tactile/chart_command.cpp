@@ -1,7 +1,6 @@
 // The chart item's questions and lines.
 #include "tactile/chart_command.h"
 
-#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -51,11 +50,7 @@ void chart_command(dialogue& ui, const printer& setup) {
         if (known.key == key) request.kind = known.kind;
     }
     const std::string typed = ask_line(ui, "Title (ENTER for none): ");
-    // Typed keys below the blank and DELETE are control keys, not the screen's glyphs.
-    if (std::any_of(typed.begin(), typed.end(), [](char c) {
-            const auto code = static_cast<unsigned char>(c);
-            return code < 32 || code == 127;
-        })) {
+    if (holds_control_key(typed)) {
         ui.say("A title cannot hold control characters.");
         ui.say(skipping_image_operation);
         return;
