@@ -124,5 +124,23 @@ TEST(ChildStart, AQuickTrialIsAnsweredSoon) {
     EXPECT_EQ(run_trial([] { return false; }, 10'000, 0), trial_end::failed);
 }
 
+// The copy takes the harm: a crash fails the trial, work that never ends is cut off at its
+// time, and the program goes on.
+TEST(ChildStart, ATrialThatCrashesOrHangsHarmsOnlyItsCopy) {
+    EXPECT_EQ(run_trial([]() -> bool { std::abort(); }, 10'000, 0), trial_end::failed);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(run_trial(
+                  [] {
+                      ::pause();
+                      return true;
+                  },
+                  100, 0),
+              trial_end::timed_out);
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - start);
+    EXPECT_LT(static_cast<double>(took.count()), 2'000 * time_allowance());
+    EXPECT_EQ(run_trial([] { return true; }, 10'000, 0), trial_end::succeeded);
+}
+
 }  // namespace
 }  // namespace tg
