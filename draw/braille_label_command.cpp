@@ -42,6 +42,11 @@ constexpr std::array<const char*, 3> walk_help{
     "Press ENTER to choose, or ESCAPE to leave the list.",
 };
 
+// "No braille table can be made of NAME." and why, each split at blanks to the panel.
+void say_no_table(dialogue& ui, const std::string& table) {
+    for (const std::string& line : no_table_lines(table)) ui.say_fitted(line);
+}
+
 // Reading the labels acts on none: ENTER ends the walk as ESCAPE does.
 walk_key enter_or_escape_ends(uint8_t key) {
     if (key == key_enter || key == key_escape) return walk_key::quit;
@@ -121,7 +126,7 @@ void insert_label(dialogue& ui, tavrel& image, const std::string& table) {
     }
     const std::optional<label_cells> label = translate_label(table, unicode_of(typed));
     if (!label) {
-        for (const std::string& line : no_table_lines(table)) ui.say_fitted(line);
+        say_no_table(ui, table);
         ui.say(skipping_image_operation);
         return;
     }
@@ -178,7 +183,7 @@ void insert_label(dialogue& ui, tavrel& image, const std::string& table) {
 std::optional<std::vector<cell_run>> labels_to_walk(dialogue& ui, const tavrel& image,
                                                     const std::string& table) {
     if (!braille_table_loads(table)) {
-        for (const std::string& line : no_table_lines(table)) ui.say_fitted(line);
+        say_no_table(ui, table);
         return std::nullopt;
     }
     ui.say(may_take_some_time);
@@ -228,7 +233,7 @@ void choose_table(dialogue& ui, std::string& table) {
     const std::string name = ask_line(ui, format_text("Braille table (now %s): ", table.c_str()));
     if (name.empty()) return;
     if (!braille_table_loads(name)) {
-        for (const std::string& line : no_table_lines(name)) ui.say_fitted(line);
+        say_no_table(ui, name);
         return;
     }
     table = name;
