@@ -75,7 +75,8 @@ void write_into_places(dialogue& ui, tavrel& image, const text_places& texts,
                              [&places, entry](std::size_t i) { return entry(places[i]); }};
         const walk_end chosen = walk_list_keys(ui, places.size(), walk);
         if (!chosen.index) return;
-        if (chosen.key == 'v' || chosen.key == 'V') {
+        // The walk's own key: v, which opens the braille view.
+        if (texts.meaning(chosen.key) == walk_key::own) {
             write_at_view_cell(ui, image, last);
             continue;
         }
