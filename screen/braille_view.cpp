@@ -74,15 +74,28 @@ bool move_braille_place(const tavrel& image, braille_place& place, int key) {
     return true;
 }
 
-void show_braille_view(platform& io, const tavrel& image) {
-    braille_place place;
+namespace {
+
+// The view from the place until a leaving key, then the screen as it was; the place where
+// ENTER left it, if it did.
+std::optional<braille_place> walk_view(platform& io, const tavrel& image, braille_place place,
+                                       view_enter enter) {
+    std::optional<braille_place> chosen;
     for (;;) {
-        io.show_view(braille_view_screen(image, place));
+        io.show_view(braille_view_screen(image, place, enter));
         const int key = io.read_key();
+        if (key == key_enter) chosen = place;
         if (leaves_view(key)) break;
         if (!move_braille_place(image, place, key)) io.bell();
     }
     io.end_view();
+    return chosen;
+}
+
+}  // namespace
+
+void show_braille_view(platform& io, const tavrel& image) {
+    walk_view(io, image, braille_place{}, view_enter::leaves);
 }
 
 std::optional<braille_place> choose_in_braille_view(platform& io, const tavrel& image,
@@ -92,16 +105,7 @@ std::optional<braille_place> choose_in_braille_view(platform& io, const tavrel& 
     place.top = std::min(place.top, place.line);
     place.left = std::min(place.left, place.cell) / view_cell_scroll * view_cell_scroll;
     keep_in_sight(place);
-    std::optional<braille_place> chosen;
-    for (;;) {
-        io.show_view(braille_view_screen(image, place, view_enter::chooses));
-        const int key = io.read_key();
-        if (key == key_enter) chosen = place;
-        if (leaves_view(key)) break;
-        if (!move_braille_place(image, place, key)) io.bell();
-    }
-    io.end_view();
-    return chosen;
+    return walk_view(io, image, place, view_enter::chooses);
 }
 
 void braille_view_command(dialogue& ui) {
