@@ -244,9 +244,9 @@ private:
         return text;
     }
 
+    // A key of read print is printed; otherwise nothing goes to the standard output.
     int finish() {
-        const std::string key = key_lines();
-        if (key.empty()) {
+        if (state->image_slots[0]->key.empty()) {
             pass_remarks();
             return status_done;
         }
