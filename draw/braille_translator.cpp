@@ -47,11 +47,11 @@ bool names_something_else(const std::string& table) {
         std::size_t end = table.find(',', start);
         if (end == std::string::npos) end = table.size();
         const std::string part = table.substr(start, end - start);
-        std::error_code error;
-        const auto status = std::filesystem::status(part, error);
-        if (part.find('/') != std::string::npos && !error &&
-            status.type() != std::filesystem::file_type::regular) {
-            return true;
+        // A bare name is looked for in the translator's own folders.
+        if (part.find('/') != std::string::npos) {
+            std::error_code error;
+            const auto status = std::filesystem::status(part, error);
+            if (!error && status.type() != std::filesystem::file_type::regular) return true;
         }
         start = end + 1;
     }
