@@ -29,6 +29,11 @@ struct proof_grid {
         return down == 0 ? line * line_spacing + dy * dot_spacing + diameter / 2
                          : (line * 3 + dy) * down + diameter / 2;
     }
+    // The page of that many cells across and lines down.
+    double width(int cells) const {
+        return across == 0 ? cells * cell_spacing : cells * 2 * across;
+    }
+    double height(int lines) const { return down == 0 ? lines * line_spacing : lines * 3 * down; }
 };
 
 proof_grid grid_for(uint16_t pitch) {
@@ -43,8 +48,8 @@ std::string svg_proof(tavrel& image, uint16_t pitch) {
     const proof_grid grid = grid_for(pitch);
     const int cells = (image.width + 1) / 2;
     const int lines = (image.height + 2) / 3;
-    const double width = pitch == 0 ? cells * cell_spacing : cells * 2 * grid.across;
-    const double height = pitch == 0 ? lines * line_spacing : lines * 3 * grid.down;
+    const double width = grid.width(cells);
+    const double height = grid.height(lines);
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     svg += format_text(
         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%.2fmm\" height=\"%.2fmm\" "
